@@ -1,0 +1,56 @@
+# One place for the compiler settings every target of the game shares: the language level,
+# warnings (errors in CI) and the sanitizer build. Subsystem folders only list sources and deps.
+include_guard(GLOBAL)
+
+option(NL_WERROR "Treat warnings as errors" $ENV{CI})
+option(NL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+
+set(NL_GAME_DIR "${CMAKE_BINARY_DIR}/game" CACHE INTERNAL "Ready-to-run game folder")
+
+function(nl_apply_settings target)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wmissing-declarations)
+    if(NL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    if(NL_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+# nl_add_library(name SOURCES ... DEPS ... [PUBLIC_INCLUDE dir])
+function(nl_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    nl_apply_settings(${name})
+endfunction()
+
+# nl_add_executable(name SOURCES ... DEPS ... [GAME_DIR]) - GAME_DIR puts it into build/game/.
+function(nl_add_executable name)
+    cmake_parse_arguments(ARG "GAME_DIR" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    nl_apply_settings(${name})
+    if(ARG_GAME_DIR)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${NL_GAME_DIR}")
+    endif()
+    if(ARG_OUTPUT_NAME)
+        set_target_properties(${name} PROPERTIES OUTPUT_NAME "${ARG_OUTPUT_NAME}")
+    endif()
+endfunction()
+
+# nl_add_test(name SOURCES ... DEPS ...) - a GoogleTest program whose cases CTest discovers.
+function(nl_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        NL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" NL_GAME_DIR="${NL_GAME_DIR}"
+        NL_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+    nl_apply_settings(${name})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()

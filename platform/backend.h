@@ -1,0 +1,51 @@
+// The seam between the kit and the machine: a live window (SDL) or the headless runner.
+// The kit does all drawing itself; a backend only shows finished frames, keeps time and
+// reports input and window events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Surface;
+
+struct WindowConfig {
+    bool windowed = true;
+    int width = 320; // logical size of the back buffer
+    int height = 240;
+    int colourBits = 32;
+    std::string title = "NIGHTLARK";
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Opens the window (or its headless stand-in). False with a message on stderr when
+    // there is no display.
+    virtual bool open(const WindowConfig& config) = 0;
+    virtual void close() = 0;
+    virtual void setTitle(const std::string& title) = 0;
+
+    // Handles pending window and device events; false once the window has been closed.
+    virtual bool pumpEvents() = 0;
+    // Shows one finished frame (back buffer plus print log, already quantised when the
+    // screen runs at 16 bits).
+    virtual void present(const Surface& frame) = 0;
+
+    virtual uint32_t nowMs() = 0;
+    virtual void sleepMs(int milliseconds) = 0;
+
+    // Keyboard by DirectInput scan code (1 while down), as of the last pumpEvents.
+    virtual void keyboardState(uint8_t keys[256]) = 0;
+    // Joypad bits of the first game controller only (directions and buttons 1..8, in the
+    // layout of the combined mask); the kit merges in the keyboard.
+    virtual int controllerBits() = 0;
+
+    virtual bool screenSaverEnabled() = 0;
+    virtual void setScreenSaverEnabled(bool enabled) = 0;
+    virtual void messageBox(const std::string& text, const std::string& title) = 0;
+};
+
+// The backend the kit talks to. The executable installs one before the game starts.
+void installBackend(Backend* backend);
+Backend* currentBackend();
