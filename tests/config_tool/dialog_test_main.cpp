@@ -1,4 +1,5 @@
-// Runs the settings dialog tests: behaviour first, then the look (which writes the picture).
+// Runs the settings dialog tests (behaviour first, then the look, which writes the picture)
+// and holds what they share: the scratch game folder and the sample settings file.
 #include "tests/config_tool/dialog_test_support.h"
 
 #include <QApplication>
