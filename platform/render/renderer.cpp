@@ -219,8 +219,8 @@ void Renderer::drawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool fil
     // The border, every pixel once so that a translucent outline has even corners.
     solidSpan(x1, x2, y1, colour);
     if (y2 - 1 > y1) solidSpan(x1, x2, y2 - 1, colour);
-    for (int y = y1 + 1; y < y2 - 1; ++y) {
-        if (y < clip_.y1 || y >= clip_.y2) continue;
+    const int sideFirst = std::max(y1 + 1, clip_.y1), sideEnd = std::min(y2 - 1, clip_.y2);
+    for (int y = sideFirst; y < sideEnd; ++y) {
         solidSpan(x1, x1 + 1, y, colour);
         if (x2 - 1 > x1) solidSpan(x2 - 1, x2, y, colour);
     }

@@ -119,6 +119,13 @@ TEST(Boxes, OutlineIsTheOnePixelBorderDrawnOnce) {
     }
 }
 
+TEST(Boxes, HugeOutlineOnlyTouchesTheScreen) {
+    Surface t(4, 3, kBlack);
+    Renderer r(&t);
+    r.drawBox(1, -2000000000, 3, 2000000000, kWhite, false);
+    EXPECT_EQ(map(t), ".##.\n.##.\n.##.\n");
+}
+
 TEST(Boxes, ThinAndEmptyBoxes) {
     struct Case {
         int x1, y1, x2, y2;
