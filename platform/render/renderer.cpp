@@ -135,7 +135,8 @@ void Renderer::drawImagePart(int x, int y, int srcX, int srcY, int width, int he
         const auto fn = span::pick<span::Backward>(mode_, transparent, bright, masked);
         for (int64_t j = j0; j < j1; ++j) {
             const int64_t dy = y + j;
-            const uint32_t* src = image.row(static_cast<int>(srcY + j)) + (srcX + width - 1 - i0);
+            const uint32_t* src =
+                image.row(static_cast<int>(srcY + j)) + (int64_t{srcX} + width - 1 - i0);
             const uint8_t* m = masked ? mask_.data() + dy * tw + x + i0 : nullptr;
             fn(target_->pixels.data() + dy * tw + x + i0, m, n, span::Backward{src}, st);
         }
