@@ -214,8 +214,15 @@ int SongEngine::loadSong(const char* gamePath) {
             }
         }
         for (int d = 0; d < kDrumTracks; ++d) {
-            const int kind = song_.tracks[kMelodyTracks + d].waveNumber;
-            loadDrum(d, drumSamplePath(gamePath, kind), kind);
+            const SongTrack& track = song_.tracks[kMelodyTracks + d];
+            // A drum track without notes never sounds: its sample is not loaded, so a missing
+            // file it names raises no message.
+            if (track.noteCount == 0) {
+                if (drums_[d] != nullptr) device_->mixer->releaseBuffer(drums_[d]);
+                drums_[d] = nullptr;
+                continue;
+            }
+            loadDrum(d, drumSamplePath(gamePath, track.waveNumber), track.waveNumber);
         }
     }
     std::lock_guard lock(sequencerMutex_);

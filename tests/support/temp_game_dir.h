@@ -50,6 +50,7 @@ private:
 inline std::vector<uint8_t> makeDrumWave(const std::vector<uint8_t>& samples, int rate = 22050,
                                          int bits = 8, int channels = 1) {
     std::vector<uint8_t> out;
+    out.reserve(58 + samples.size());
     auto put16 = [&out](uint32_t v) {
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));
@@ -58,7 +59,9 @@ inline std::vector<uint8_t> makeDrumWave(const std::vector<uint8_t>& samples, in
         put16(v & 0xFFFF);
         put16(v >> 16);
     };
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     const auto size = static_cast<uint32_t>(samples.size());
     const uint32_t align = static_cast<uint32_t>(channels * bits / 8);
     tag("RIFF");
