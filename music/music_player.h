@@ -2,10 +2,10 @@
 // bracket every battle (battle song at its start, the field song resumed where it was after).
 #pragma once
 
+#include "music/song_engine.h"
+
 #include <array>
 #include <string>
-
-#include "music/song_engine.h"
 
 struct DxSoundDevice;
 class SongMessages;

@@ -1,15 +1,15 @@
 // The org sequencer and its sound buffers.
 #include "music/song_engine.h"
 
-#include <cstdio>
-#include <cstring>
-#include <vector>
-
 #include "music/song_messages.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/periodic_timer.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -19,8 +19,8 @@ struct OctaveShape {
     int pipiRepeat; // cycles of a pipi burst
 };
 constexpr OctaveShape kOctaveShapes[kOctaves] = {
-    {256, 1, 4},   {256, 2, 8},   {128, 4, 12},  {128, 8, 16},
-    {64, 16, 20},  {32, 32, 24},  {16, 64, 28},  {8, 128, 32},
+    {256, 1, 4},  {256, 2, 8},  {128, 4, 12}, {128, 8, 16},
+    {64, 16, 20}, {32, 32, 24}, {16, 64, 28}, {8, 128, 32},
 };
 constexpr int kNoteFrequencies[12] = {262, 277, 294, 311, 330, 349, 370, 392, 415, 440, 466, 494};
 constexpr int kPanTable[13] = {0, 43, 86, 129, 172, 215, 256, 297, 340, 383, 426, 469, 512};
@@ -166,8 +166,7 @@ bool SongEngine::loadDrum(int drum, const std::string& path, int kind) {
     format.bitsPerSample = static_cast<int>(get16(fmt + 14));
     uint32_t dataBytes = get32(file.data() + 54);
     const bool pcm = get16(fmt) == 1;
-    audio::SoundBuffer* buffer =
-        pcm ? device_->mixer->createBuffer(format, dataBytes) : nullptr;
+    audio::SoundBuffer* buffer = pcm ? device_->mixer->createBuffer(format, dataBytes) : nullptr;
     if (buffer == nullptr) {
         messages_.errorLog("CreateSoundBufferに失敗した。");
         return false;

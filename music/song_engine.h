@@ -3,14 +3,14 @@
 // pans and sets the volume of pre-rendered waveform and drum buffers.
 #pragma once
 
+#include "music/song.h"
+
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
-
-#include "music/song.h"
 
 struct DxSoundDevice;
 class SongMessages;

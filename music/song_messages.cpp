@@ -1,9 +1,9 @@
 // The game's load-error reporting through the kit.
 #include "music/song_messages.h"
 
-#include <cstdio>
-
 #include "platform/kit.h"
+
+#include <cstdio>
 
 void KitSongMessages::messageBox(const char* text, const char* title) {
     DxMessageBox(text, title);

@@ -1,19 +1,18 @@
 // Sound effects and the sound device behind the kit's sound operations.
 #include "platform/kit_sound.h"
 
-#include <SDL.h>
-
-#include <cstdio>
-#include <memory>
-#include <mutex>
-#include <vector>
-
 #include "platform/audio/mixer.h"
 #include "platform/audio/offline_audio.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/audio/thread_timer.h"
 #include "platform/audio/wav_file.h"
 #include "platform/kit.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -135,8 +134,9 @@ int DxRecordSound(const char* path) {
     if (!recorder->open(DxNativePath(path), gSide.mixer->outputRate())) return -1;
     gSide.recorder = std::move(recorder);
     audio::WavWriter* writer = gSide.recorder.get();
-    gSide.offline->setSink(
-        [writer](const int16_t* stereo, int frames) { writer->write(stereo, 2 * static_cast<size_t>(frames)); });
+    gSide.offline->setSink([writer](const int16_t* stereo, int frames) {
+        writer->write(stereo, 2 * static_cast<size_t>(frames));
+    });
     return 0;
 }
 

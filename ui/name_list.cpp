@@ -1,10 +1,10 @@
 // Parsing of the sound and music index files.
 #include "ui/name_list.h"
 
+#include "platform/kit.h"
+
 #include <cctype>
 #include <cstdio>
-
-#include "platform/kit.h"
 
 namespace {
 

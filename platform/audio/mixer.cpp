@@ -33,8 +33,7 @@ bool PcmFormat::valid() const {
 
 SoundBuffer::SoundBuffer(Mixer& mixer, const PcmFormat& format, uint32_t frames)
     : mixer_(mixer), format_(format), frames_(frames),
-      samples_(static_cast<size_t>(frames + 1) * static_cast<size_t>(format.channels),
-               0.0f),
+      samples_(static_cast<size_t>(frames + 1) * static_cast<size_t>(format.channels), 0.0f),
       frequency_(format.sampleRate) {}
 
 bool SoundBuffer::write(uint32_t byteOffset, const void* data, uint32_t bytes) {
@@ -149,7 +148,8 @@ void SoundBuffer::mixInto(float* out, int frames, int outputRate) {
         }
         // Frames we can render before reaching the end of the buffer.
         const uint64_t left = (end - pos + step - 1) / step;
-        const int run = static_cast<int>(std::min<uint64_t>(left, static_cast<uint64_t>(frames - i)));
+        const int run =
+            static_cast<int>(std::min<uint64_t>(left, static_cast<uint64_t>(frames - i)));
         if (silent) {
             pos += step * static_cast<uint64_t>(run);
         } else if (format_.channels == 1) {

@@ -1,9 +1,9 @@
 // Offline rendering against the virtual clock.
 #include "platform/audio/offline_audio.h"
 
-#include <algorithm>
-
 #include "platform/audio/mixer.h"
+
+#include <algorithm>
 
 namespace audio {
 

@@ -3,11 +3,11 @@
 // render depends only on what the game did, never on the machine's speed.
 #pragma once
 
+#include "platform/audio/periodic_timer.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
-
-#include "platform/audio/periodic_timer.h"
 
 namespace audio {
 

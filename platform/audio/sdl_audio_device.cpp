@@ -2,9 +2,9 @@
 // mixer's output is the same on every machine (and equals an offline render).
 #include "platform/audio/sdl_audio_device.h"
 
-#include <SDL.h>
-
 #include "platform/audio/mixer.h"
+
+#include <SDL.h>
 
 namespace audio {
 

@@ -2,16 +2,16 @@
 // the music tests.
 #pragma once
 
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "music/song.h"
 #include "music/song_messages.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/offline_audio.h"
 #include "platform/kit_sound.h"
 #include "tests/support/temp_game_dir.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 class RecordingMessages : public SongMessages {
 public:
@@ -68,7 +68,8 @@ inline Song makeSong(const std::vector<TrackSpec>& tracks, int wait = 10, int re
 inline std::vector<uint8_t> testWaveBank() {
     std::vector<uint8_t> bank(kWaveforms * kWaveLength, 0);
     for (int i = 0; i < kWaveLength; ++i) {
-        bank[i] = static_cast<uint8_t>(static_cast<int8_t>(std::lround(100 * std::sin(2 * M_PI * i / 256))));
+        bank[i] = static_cast<uint8_t>(
+            static_cast<int8_t>(std::lround(100 * std::sin(2 * M_PI * i / 256))));
         bank[kWaveLength + i] = static_cast<uint8_t>(static_cast<int8_t>(i < 128 ? 80 : -80));
     }
     return bank;
@@ -82,7 +83,9 @@ public:
             if (capture) output.insert(output.end(), s, s + 2 * n);
         });
     }
-    void writeSong(const std::string& path, const Song& song) { dir.write(path, ::writeSong(song)); }
+    void writeSong(const std::string& path, const Song& song) {
+        dir.write(path, ::writeSong(song));
+    }
 
     TempGameDir dir;
     audio::Mixer mixer;

@@ -1,12 +1,13 @@
 // The music list and the sound list share one reader: numbers by position, limits enforced.
-#include <gtest/gtest.h>
-
 #include "ui/name_list.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(NameList, NumbersAreLinePositionsNotTheWrittenNumbers) {
-    const NameList list = parseNameList("3,Org\\a.org,title\r\n\n7,Org\\b.org,field\n0,c.org,x", 50, 31);
+    const NameList list =
+        parseNameList("3,Org\\a.org,title\r\n\n7,Org\\b.org,field\n0,c.org,x", 50, 31);
     EXPECT_EQ(list.names, (std::vector<std::string>{"Org\\a.org", "Org\\b.org", "c.org"}));
     EXPECT_TRUE(list.problems.empty());
 }
@@ -18,12 +19,12 @@ TEST(NameList, BadLinesKeepTheirNumberWithoutAName) {
     };
     const Case cases[] = {
         {"1,Org\\a.org,comment", true},
-        {"-1,Org\\a.org,", true},             // the comment may be empty after its comma
-        {"1,Org\\a.org", false},              // no third field
-        {"Org\\a.org,x,y", false},            // no number
-        {"1,,x", false},                      // no name
-        {"1,Org\\a b.org,x", false},          // blank inside the name
-        {"1,Org\\a.org ,x", false},           // blank after the name
+        {"-1,Org\\a.org,", true},                        // the comment may be empty after its comma
+        {"1,Org\\a.org", false},                         // no third field
+        {"Org\\a.org,x,y", false},                       // no number
+        {"1,,x", false},                                 // no name
+        {"1,Org\\a b.org,x", false},                     // blank inside the name
+        {"1,Org\\a.org ,x", false},                      // blank after the name
         {"1,0123456789012345678901234567890,x", true},   // 31 bytes
         {"1,01234567890123456789012345678901,x", false}, // 32 bytes
     };

@@ -1,8 +1,8 @@
 // The music player: song changes, fades and the battle bracket around the field song.
-#include <gtest/gtest.h>
-
 #include "music/music_player.h"
 #include "tests/music/music_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST_F(MusicPlayerTest, AnOverlongMusicListIsReported) {
     ASSERT_EQ(f.messages.boxes.size(), 1u);
     EXPECT_NE(f.messages.boxes[0].find("1行目"), std::string::npos);
     EXPECT_NE(f.messages.boxes[0].find("51行目"), std::string::npos);
-    other.play(0); // the rejected line plays nothing
+    other.play(0);  // the rejected line plays nothing
     other.play(70); // past the list: nothing either, and no crash
     EXPECT_FALSE(other.engine().isRunning());
 }

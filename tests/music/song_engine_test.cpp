@@ -1,9 +1,9 @@
 // The sequencer: pitch, volumes, looping, drums and load failures, rendered offline.
-#include <gtest/gtest.h>
-
 #include "music/song_engine.h"
 #include "platform/audio/mixer.h"
 #include "tests/music/music_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -171,9 +171,13 @@ TEST_F(SongEngineTest, DrumFailuresSilenceOnlyThatDrum) {
     auto cut = makeDrumWave(std::vector<uint8_t>(1000, 200));
     cut.resize(58 + 400);
     f.dir.write("Org/Org/Snare02.wav", cut);
-    load(makeSong({{8, {{0, 10}}, 0}, {9, {{0, 10}}, 1}, {10, {{0, 10}}, 2}, {11, {{0, 10}}, 3},
+    load(makeSong({{8, {{0, 10}}, 0},
+                   {9, {{0, 10}}, 1},
+                   {10, {{0, 10}}, 2},
+                   {11, {{0, 10}}, 3},
                    {0, {{0, 45}}}}));
-    EXPECT_EQ(f.messages.boxes, (std::vector<std::string>{"Error (Load): ファイルハンドル取得失敗"}));
+    EXPECT_EQ(f.messages.boxes,
+              (std::vector<std::string>{"Error (Load): ファイルハンドル取得失敗"}));
     EXPECT_EQ(f.messages.log, (std::vector<std::string>{"CreateSoundBufferに失敗した。"}));
     EXPECT_EQ(engine.drumBuffer(0), nullptr);
     EXPECT_EQ(engine.drumBuffer(1), nullptr);

@@ -1,8 +1,8 @@
 // Reading song files, and the drum sample paths built from a song's path.
-#include <gtest/gtest.h>
-
 #include "music/song.h"
 #include "tests/music/music_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,15 +1,14 @@
 // The mixer, the offline clock and the timers: what the music and the effects rely on.
-#include <gtest/gtest.h>
+#include "platform/audio/mixer.h"
+#include "platform/audio/offline_audio.h"
+#include "platform/audio/thread_timer.h"
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
-
-#include "platform/audio/mixer.h"
-#include "platform/audio/offline_audio.h"
-#include "platform/audio/thread_timer.h"
 
 namespace {
 
@@ -73,11 +72,9 @@ TEST(Mixer, VolumeAndPanAreHundredthsOfADecibel) {
         double left, right;
     };
     const Case cases[] = {
-        {0, 0, 1.0, 1.0},
-        {-600, 0, 0.501, 0.501},
-        {-2000, 0, 0.1, 0.1},
-        {0, 10000, 0.0, 1.0},  // right only
-        {0, -600, 1.0, 0.501}, // right attenuated 6 dB
+        {0, 0, 1.0, 1.0},      {-600, 0, 0.501, 0.501},
+        {-2000, 0, 0.1, 0.1},  {0, 10000, 0.0, 1.0}, // right only
+        {0, -600, 1.0, 0.501},                       // right attenuated 6 dB
         {-10000, 0, 0.0, 0.0},
     };
     for (const Case& c : cases) {

@@ -2,11 +2,10 @@
 // fresh under the system's temporary folder, made the working folder, removed afterwards.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class TempGameDir {

@@ -1,10 +1,10 @@
 // Sound effects by number through the kit's sound operations, mixed offline.
-#include <gtest/gtest.h>
-
 #include "platform/audio/mixer.h"
 #include "platform/kit_sound.h"
 #include "tests/support/temp_game_dir.h"
 #include "ui/sound_effects.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
