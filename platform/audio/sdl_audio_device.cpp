@@ -31,7 +31,8 @@ bool SdlAudioDevice::open(Mixer& mixer) {
     want.freq = mixer.outputRate();
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = 1024; // about 23 ms: low enough for effects to feel immediate
+    // About 12 ms: song ticks take effect at the next block, so this is also their jitter.
+    want.samples = 512;
     want.callback = pullMixer;
     want.userdata = &mixer;
     SDL_AudioSpec have{};
