@@ -1,16 +1,15 @@
 // How fast the music renders: 60 seconds of each default song through the engine and the
 // mixer, offline (the goal is 600 times real time or better), and the mixer on its own.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "music/song_engine.h"
 #include "music/song_messages.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/offline_audio.h"
 #include "platform/kit_sound.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,8 +21,8 @@ public:
     void errorLog(const char* line) override { std::fprintf(stderr, "%s\n", line); }
 };
 
-const char* const kSongs[] = {"title", "field", "town", "dungeon", "shop",
-                              "battle", "boss", "staffroll"};
+const char* const kSongs[] = {"title", "field",  "town", "dungeon",
+                              "shop",  "battle", "boss", "staffroll"};
 
 void renderSong(benchmark::State& state) {
     const std::string name = kSongs[state.range(0)];

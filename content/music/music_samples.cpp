@@ -2,9 +2,9 @@
 // 256 signed 8-bit samples) and the twelve drum samples, which the engine looks for in the
 // Org folder below the songs' own folder (Org\Org\Bass01.wav for a song Org\x.org).
 //   nl_music_samples GAME_DIR
-#include <filesystem>
-
 #include "content/sound/synth.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -77,31 +77,53 @@ std::vector<Cycle> bank() {
     // 20-29: saws from bright to mellow.
     for (int p : {0, 1, 2, 4, 8, 12, 20, 32, 48, 64}) w.push_back(smooth(shape(Wave::Saw), p));
     // 30-49: pulses of several duty cycles, sharp and softened.
-    for (double duty : {0.5, 0.375, 0.25, 0.1875, 0.125, 0.09375, 0.0625, 0.03125, 0.4375, 0.3125}) {
+    for (double duty :
+         {0.5, 0.375, 0.25, 0.1875, 0.125, 0.09375, 0.0625, 0.03125, 0.4375, 0.3125}) {
         w.push_back(pulse(duty));
         w.push_back(smooth(pulse(duty), 6));
     }
     // 50-69: organ mixtures (drawbar-like sums of harmonics).
-    const std::initializer_list<double> organs[] = {
-        {1, 1, 0.5},          {1, 0, 1, 0, 0.5},       {1, 0.7, 0.5, 0.3},
-        {1, 1, 1, 0.5, 0.25}, {1, 0, 0.33, 0, 0.2},    {1, 0.5, 0, 0.25},
-        {0.6, 1, 0.6},        {1, 0, 0, 1},            {1, 0.8, 0.6, 0.4, 0.2, 0.1},
-        {1, 0.3, 0.6, 0.2},   {1, 0, 0.5, 0, 0.3, 0, 0.2},
-        {0.5, 1, 0, 0.5},     {1, 0.9, 0, 0, 0.4},     {1, 0.2, 0.2, 0.6},
-        {1, 0.5, 0.33, 0.25, 0.2}, {1, 0, 0, 0, 0, 0, 0, 0.4},
-        {1, 0.6, 0.2, 0, 0.3},     {0.8, 0.4, 1, 0.2},  {1, 0, 0.7, 0, 0, 0.4},
-        {1, 0.25, 0.5, 0.125, 0.25}};
+    const std::initializer_list<double> organs[] = {{1, 1, 0.5},
+                                                    {1, 0, 1, 0, 0.5},
+                                                    {1, 0.7, 0.5, 0.3},
+                                                    {1, 1, 1, 0.5, 0.25},
+                                                    {1, 0, 0.33, 0, 0.2},
+                                                    {1, 0.5, 0, 0.25},
+                                                    {0.6, 1, 0.6},
+                                                    {1, 0, 0, 1},
+                                                    {1, 0.8, 0.6, 0.4, 0.2, 0.1},
+                                                    {1, 0.3, 0.6, 0.2},
+                                                    {1, 0, 0.5, 0, 0.3, 0, 0.2},
+                                                    {0.5, 1, 0, 0.5},
+                                                    {1, 0.9, 0, 0, 0.4},
+                                                    {1, 0.2, 0.2, 0.6},
+                                                    {1, 0.5, 0.33, 0.25, 0.2},
+                                                    {1, 0, 0, 0, 0, 0, 0, 0.4},
+                                                    {1, 0.6, 0.2, 0, 0.3},
+                                                    {0.8, 0.4, 1, 0.2},
+                                                    {1, 0, 0.7, 0, 0, 0.4},
+                                                    {1, 0.25, 0.5, 0.125, 0.25}};
     for (const auto& o : organs) w.push_back(harmonics(o));
     // 70-84: bell-like: strong upper partials spread wide.
-    const std::initializer_list<double> bells[] = {
-        {1, 0, 0.6, 0, 0, 0.4},       {1, 0, 0, 0.5, 0, 0, 0.3},   {0.7, 0, 1, 0, 0, 0, 0.5},
-        {1, 0, 0, 0, 0.6, 0, 0, 0, 0.4}, {1, 0.2, 0, 0.7, 0, 0, 0.2}, {0.5, 0, 0, 1},
-        {1, 0, 0, 0, 0, 0.8},         {1, 0, 0.3, 0, 0.6, 0, 0.3}, {0.6, 0, 0, 0, 1, 0, 0, 0.5},
-        {1, 0.5, 0, 0, 0, 0, 0, 0, 0.5}, {1, 0, 0, 0.4, 0, 0, 0, 0.6}, {0.4, 1, 0, 0, 0.3},
-        {1, 0, 0, 0, 0, 0, 0, 0, 0, 0.5}, {0.8, 0, 0.5, 0, 0.5, 0, 0.5}, {1, 0, 0, 0.9, 0, 0, 0.6}};
+    const std::initializer_list<double> bells[] = {{1, 0, 0.6, 0, 0, 0.4},
+                                                   {1, 0, 0, 0.5, 0, 0, 0.3},
+                                                   {0.7, 0, 1, 0, 0, 0, 0.5},
+                                                   {1, 0, 0, 0, 0.6, 0, 0, 0, 0.4},
+                                                   {1, 0.2, 0, 0.7, 0, 0, 0.2},
+                                                   {0.5, 0, 0, 1},
+                                                   {1, 0, 0, 0, 0, 0.8},
+                                                   {1, 0, 0.3, 0, 0.6, 0, 0.3},
+                                                   {0.6, 0, 0, 0, 1, 0, 0, 0.5},
+                                                   {1, 0.5, 0, 0, 0, 0, 0, 0, 0.5},
+                                                   {1, 0, 0, 0.4, 0, 0, 0, 0.6},
+                                                   {0.4, 1, 0, 0, 0.3},
+                                                   {1, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+                                                   {0.8, 0, 0.5, 0, 0.5, 0, 0.5},
+                                                   {1, 0, 0, 0.9, 0, 0, 0.6}};
     for (const auto& b : bells) w.push_back(harmonics(b));
     // 85-99: soft noise of varying smoothness (breath, wind, chuff).
-    for (int i = 0; i < 15; ++i) w.push_back(softNoise(101 + 17 * static_cast<uint32_t>(i), 1 + i / 2));
+    for (int i = 0; i < 15; ++i)
+        w.push_back(softNoise(101 + 17 * static_cast<uint32_t>(i), 1 + i / 2));
     return w;
 }
 
@@ -126,7 +148,8 @@ int main(int argc, char** argv) {
         double peak = 1e-9;
         for (double v : c) peak = std::max(peak, std::abs(v));
         for (double v : c) {
-            waves.push_back(static_cast<uint8_t>(static_cast<int8_t>(std::lround(v / peak * kPeak))));
+            waves.push_back(
+                static_cast<uint8_t>(static_cast<int8_t>(std::lround(v / peak * kPeak))));
         }
     }
     if (waves.size() != 100u * kLength || !writeFile((game / "Org/Wave100.dat").string(), waves)) {

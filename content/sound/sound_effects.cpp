@@ -1,6 +1,8 @@
 // Synthesises the default game's sound effects: every file that sound.csv names is made
 // from its recipe below and written as a 16-bit mono wave file into the game folder.
 //   nl_sound_effects SOUND.csv GAME_DIR
+#include "content/sound/synth.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +10,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-
-#include "content/sound/synth.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ Samples withVibrato(double f, double seconds, double depth, double rate) {
         const double t = static_cast<double>(i) / kRate;
         phase += f * (1 + depth * std::sin(2 * kPi * rate * t)) / kRate;
         const double env = std::min(1.0, t / 0.05) * std::min(1.0, (seconds - t) / 0.15);
-        s[static_cast<size_t>(i)] = (std::sin(2 * kPi * phase) + 0.3 * std::sin(6 * kPi * phase)) * env;
+        s[static_cast<size_t>(i)] =
+            (std::sin(2 * kPi * phase) + 0.3 * std::sin(6 * kPi * phase)) * env;
     }
     return s;
 }
@@ -51,7 +52,10 @@ const std::map<std::string, std::function<Samples()>>& recipes() {
         {"tick", [] { return tone(Wave::Square, 2000, 2000, 0.015, 0.01); }},
         {"cursor", [] { return tone(Wave::Square, 1320, 1320, 0.04, 0.02); }},
         {"cancel", [] { return tone(Wave::Square, 880, 440, 0.08, 0.05); }},
-        {"confirm", [] { return arpeggio({880, 1320}, 0.04, Wave::Square, 0.06, 0.04); }},
+        {"confirm",
+         [] {
+             return arpeggio({880, 1320}, 0.04, Wave::Square, 0.06, 0.04);
+         }},
         {"refuse", [] { return tone(Wave::Square, 150, 140, 0.18, 0.1); }},
         {"swap", [] { return noise(0.14, 0.06, 3000, 400); }},
         {"switch",
@@ -82,13 +86,16 @@ const std::map<std::string, std::function<Samples()>>& recipes() {
          }},
         {"jump", [] { return tone(Wave::Square, 300, 900, 0.2, 0.15); }},
         {"telepathy", [] { return withVibrato(660, 0.5, 0.03, 9); }},
-        {"defeat", [] {
+        {"defeat",
+         [] {
              Samples s = tone(Wave::Saw, 600, 80, 0.45, 0.2);
              mixInto(s, noise(0.45, 0.15, 2000), 0, 0.6);
              return s;
          }},
         {"victory",
-         [] { return arpeggio({523, 659, 784, 1047}, 0.1, Wave::Square, 0.3, 0.15); }},
+         [] {
+             return arpeggio({523, 659, 784, 1047}, 0.1, Wave::Square, 0.3, 0.15);
+         }},
         {"encounter",
          [] {
              Samples s = noise(0.5, 0.2, 5000, 300);
@@ -96,21 +103,30 @@ const std::map<std::string, std::function<Samples()>>& recipes() {
              return s;
          }},
         {"itemget",
-         [] { return arpeggio({784, 988, 1175, 1568}, 0.07, Wave::Triangle, 0.25, 0.12); }},
+         [] {
+             return arpeggio({784, 988, 1175, 1568}, 0.07, Wave::Triangle, 0.25, 0.12);
+         }},
         {"inn",
          [] {
              return arpeggio({523, 659, 784, 659, 784, 1047}, 0.14, Wave::Sine, 0.4, 0.25);
          }},
-        {"raise", [] { return arpeggio({523, 784, 1047, 1568}, 0.05, Wave::Square, 0.12, 0.08); }},
+        {"raise",
+         [] {
+             return arpeggio({523, 784, 1047, 1568}, 0.05, Wave::Square, 0.12, 0.08);
+         }},
         {"guard", [] { return metal(900, 0.4); }},
         {"charge", [] { return withVibrato(300, 0.35, 0.2, 20); }},
         {"shield", [] { return metal(1400, 0.5); }},
-        {"extra", [] {
+        {"extra",
+         [] {
              Samples s = tone(Wave::Saw, 2400, 300, 0.25, 0.1);
              mixInto(s, noise(0.1, 0.03, 8000), 0, 0.5);
              return s;
          }},
-        {"heal", [] { return arpeggio({1047, 1319, 1568}, 0.08, Wave::Sine, 0.35, 0.2); }},
+        {"heal",
+         [] {
+             return arpeggio({1047, 1319, 1568}, 0.08, Wave::Sine, 0.35, 0.2);
+         }},
         {"shutter",
          [] {
              Samples s = noise(0.03, 0.008, 7000, 1000);
@@ -151,9 +167,15 @@ const std::map<std::string, std::function<Samples()>>& recipes() {
              mixInto(s, tone(Wave::Sine, 60, 30, 0.9, 0.3), 0, 1.0);
              return s;
          }},
-        {"save", [] { return arpeggio({659, 880, 1319}, 0.09, Wave::Triangle, 0.3, 0.15); }},
+        {"save",
+         [] {
+             return arpeggio({659, 880, 1319}, 0.09, Wave::Triangle, 0.3, 0.15);
+         }},
         {"step", [] { return noise(0.05, 0.015, 1200); }},
-        {"chest", [] { return arpeggio({392, 523}, 0.08, Wave::Square, 0.1, 0.05); }},
+        {"chest",
+         [] {
+             return arpeggio({392, 523}, 0.08, Wave::Square, 0.1, 0.05);
+         }},
         {"escape", [] { return noise(0.4, 0.2, 4000, 800, 23); }},
         {"miss", [] { return noise(0.12, 0.05, 9000, 3000, 29); }},
     };

@@ -34,10 +34,14 @@ private:
 inline double oscillator(Wave wave, double phase) {
     const double p = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
-    case Wave::Square: return p < 0.5 ? 1.0 : -1.0;
-    case Wave::Saw: return 2 * p - 1;
-    case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Sine:
+        return std::sin(2 * kPi * p);
+    case Wave::Square:
+        return p < 0.5 ? 1.0 : -1.0;
+    case Wave::Saw:
+        return 2 * p - 1;
+    case Wave::Triangle:
+        return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
     }
     return 0;
 }
@@ -153,7 +157,8 @@ inline std::vector<uint8_t> effectWave(const Samples& s) {
     tag(out, "data");
     put32(out, bytes);
     for (double v : s) {
-        put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(std::lround(v * 32767), -32767L, 32767L))));
+        put16(out, static_cast<uint16_t>(
+                       static_cast<int16_t>(std::clamp(std::lround(v * 32767), -32767L, 32767L))));
     }
     return out;
 }

@@ -4,7 +4,6 @@
 //   nl_transition_art GAME_DIR
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +25,9 @@ void put(SDL_Surface* s, int x, int y, uint32_t rgb) {
 }
 
 uint32_t rgb(double r, double g, double b) {
-    auto c = [](double v) { return static_cast<uint32_t>(std::lround(std::fmin(255.0, std::fmax(0.0, v)))); };
+    auto c = [](double v) {
+        return static_cast<uint32_t>(std::lround(std::fmin(255.0, std::fmax(0.0, v))));
+    };
     return (c(r) << 16) | (c(g) << 8) | c(b);
 }
 

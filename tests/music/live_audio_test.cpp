@@ -1,17 +1,16 @@
 // The live path: the same song and effect played through SDL's audio device (its disk driver,
 // which writes what it is given to a file in real time) sound like the offline render: the
 // same pitches, the same tick timing, and the effect reaches the output.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <thread>
-
 #include "music/song_engine.h"
 #include "platform/audio/mixer.h"
 #include "platform/kit_sound.h"
 #include "tests/music/music_fixture.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -111,8 +110,8 @@ TEST(LiveAudio, TheDiskDriverHearsWhatTheOfflineRenderHears) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kPlayMs - 1000));
         const auto size2 = std::filesystem::file_size(raw);
         const auto t2 = std::chrono::steady_clock::now();
-        driverRate = static_cast<double>(size2 - size1) / 4 /
-                     std::chrono::duration<double>(t2 - t1).count();
+        driverRate =
+            static_cast<double>(size2 - size1) / 4 / std::chrono::duration<double>(t2 - t1).count();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         engine.stop();
         engine.release();

@@ -1,6 +1,11 @@
 // nlorg2wav: plays a song through the game's music engine and mixer and writes what it hears
 // to a wave file (44100 Hz, 16-bit stereo), or, with --live, plays it on the audio device.
-#include <unistd.h>
+#include "music/music_player.h"
+#include "music/song_engine.h"
+#include "music/song_messages.h"
+#include "platform/kit.h"
+#include "platform/kit_sound.h"
+#include "ui/name_list.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,26 +14,20 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-
-#include "music/music_player.h"
-#include "music/song_engine.h"
-#include "music/song_messages.h"
-#include "platform/kit.h"
-#include "platform/kit_sound.h"
-#include "ui/name_list.h"
+#include <unistd.h>
 
 namespace {
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: nlorg2wav [--seconds N] [--game DIR] [--effect FILE.wav] SONG OUT.wav\n"
-                 "       nlorg2wav --live [--seconds N] [--game DIR] [--effect FILE.wav] SONG\n"
-                 "  SONG is a song file (.org) or a song number of the game folder's music list.\n"
-                 "  --game DIR   the game folder holding Org\\Wave100.dat and Org\\music.csv"
-                 " (default: .)\n"
-                 "  --seconds N  how long to play (default 60)\n"
-                 "  --effect F   also play a sound effect file at the start\n"
-                 "  --live       play on the audio device in real time instead of writing a file\n");
+    std::fprintf(
+        stderr, "usage: nlorg2wav [--seconds N] [--game DIR] [--effect FILE.wav] SONG OUT.wav\n"
+                "       nlorg2wav --live [--seconds N] [--game DIR] [--effect FILE.wav] SONG\n"
+                "  SONG is a song file (.org) or a song number of the game folder's music list.\n"
+                "  --game DIR   the game folder holding Org\\Wave100.dat and Org\\music.csv"
+                " (default: .)\n"
+                "  --seconds N  how long to play (default 60)\n"
+                "  --effect F   also play a sound effect file at the start\n"
+                "  --live       play on the audio device in real time instead of writing a file\n");
 }
 
 // Game paths use backslashes; the song's drum samples are found from its path.
@@ -39,7 +38,8 @@ std::string toGamePath(const std::string& path) {
 }
 
 bool isNumber(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // nlorgc: compiles a song written in the note text into an org song file.
 //   nlorgc SONG.txt OUT.org
+#include "tools/orgc/song_text.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include "tools/orgc/song_text.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

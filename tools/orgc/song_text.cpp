@@ -137,8 +137,12 @@ bool Compiler::body(const std::string& text) {
         ++i;
         int value = 0;
         switch (c) {
-        case '<': t.octave = std::max(0, t.octave - 1); break;
-        case '>': t.octave = std::min(7, t.octave + 1); break;
+        case '<':
+            t.octave = std::max(0, t.octave - 1);
+            break;
+        case '>':
+            t.octave = std::min(7, t.octave + 1);
+            break;
         case 'o':
         case 'l':
         case 'v':
@@ -176,8 +180,10 @@ bool Compiler::body(const std::string& text) {
             if (c >= 'a' && c <= 'g') {
                 if (track_ >= kMelodyTracks) return fail("notes go on melody tracks; use x");
                 int semitone = kSemitone[c - 'a'];
-                if (i < text.size() && (text[i] == '+' || text[i] == '#')) ++semitone, ++i;
-                else if (i < text.size() && text[i] == '-') --semitone, ++i;
+                if (i < text.size() && (text[i] == '+' || text[i] == '#'))
+                    ++semitone, ++i;
+                else if (i < text.size() && text[i] == '-')
+                    --semitone, ++i;
                 key = t.octave * 12 + semitone;
                 if (key < 0 || key > 95) return fail("note out of range");
             } else if (c == 'x') {
@@ -193,7 +199,8 @@ bool Compiler::body(const std::string& text) {
             t.cursor += length;
             break;
         }
-        default: return fail(std::string("unexpected '") + text[i - 1] + "'");
+        default:
+            return fail(std::string("unexpected '") + text[i - 1] + "'");
         }
     }
     return true;

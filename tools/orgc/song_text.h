@@ -15,9 +15,9 @@
 // [ ... ]3 repeats three times; | is a bar line and does nothing.
 #pragma once
 
-#include <string>
-
 #include "music/song.h"
+
+#include <string>
 
 struct SongTextResult {
     bool ok = false;
