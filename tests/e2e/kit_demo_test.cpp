@@ -222,11 +222,11 @@ TEST(KitDemoLive, WithoutADisplayItSaysSoAndFails) {
 }
 
 // The live window on a virtual X server: it opens, shows frames, and a quit request (what the
-// window's close button sends) ends it through the normal path. Both the 8-bit default screen
-// of the virtual server and a 24-bit one.
+// window's close button sends) ends it through the normal path. A 16-bit screen (pictures
+// converted on the way) and a 24-bit one (copied straight).
 TEST(KitDemoLive, RunsUnderAVirtualXServerAndQuitsWhenAsked) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    for (const char* screen : {"640x480x8", "1024x768x24"}) {
+    for (const char* screen : {"800x600x16", "1024x768x24"}) {
         const CommandResult run =
             runCommand(std::string("xvfb-run -a -s '-screen 0 ") + screen +
                        "' timeout --preserve-status -s TERM 2 " + KIT_DEMO_LIVE);
