@@ -141,7 +141,12 @@ void SdlBackend::close() {
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last one out also closes what SDL opened behind the scenes (its desktop-bus
+        // connection among others); sound may still be using SDL, so only then.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
     videoStarted_ = false;
 }
 

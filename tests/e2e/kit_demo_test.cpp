@@ -213,6 +213,9 @@ TEST_F(KitDemoRun, BadScriptsAndOptionsStopBeforeTheGame) {
     EXPECT_NE(run.output.find("frame 5 was not saved"), std::string::npos) << run.output;
 }
 
+// Under the sanitizers: the desktop-bus library's own leftovers are not ours to report.
+const std::string kLsan = "LSAN_OPTIONS=suppressions=" E2E_DIR "/lsan.supp:print_suppressions=0";
+
 TEST(KitDemoLive, WithoutADisplayItSaysSoAndFails) {
     const CommandResult run = runCommand(
         std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + KIT_DEMO_LIVE);
@@ -228,8 +231,8 @@ TEST(KitDemoLive, RunsUnderAVirtualXServerAndQuitsWhenAsked) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     for (const char* screen : {"800x600x16", "1024x768x24"}) {
         const CommandResult run =
-            runCommand(std::string("xvfb-run -a -s '-screen 0 ") + screen +
-                       "' timeout --preserve-status -s TERM 2 " + KIT_DEMO_LIVE);
+            runCommand(std::string("xvfb-run -a -s '-screen 0 ") + screen + "' env " + kLsan +
+                       " timeout --preserve-status -s TERM 2 " + KIT_DEMO_LIVE);
         EXPECT_EQ(run.status, 0) << screen << ": " << run.output;
         const size_t at = run.output.find("kit demo: ");
         ASSERT_NE(at, std::string::npos) << screen << ": " << run.output;
