@@ -41,35 +41,45 @@ constexpr uint32_t coverage(uint32_t k, uint32_t alpha) {
     return alpha == 255 ? k : div255Round(k * alpha);
 }
 
+// The three colour channels spread into 16-bit lanes of one 64-bit word, so a blend works on
+// all three at once: every intermediate value stays below 65536 and never spills into the
+// next lane.
+constexpr uint64_t kLaneLow = 0x000000FF00FF00FFull; // low byte of each lane (b, g, r)
+constexpr uint64_t kLaneOne = 0x0000000100010001ull;
+
+constexpr uint64_t spread(uint32_t c) {
+    return (c & 0xFFu) | (static_cast<uint64_t>(c & 0xFF00u) << 8) |
+           (static_cast<uint64_t>(c & 0xFF0000u) << 16);
+}
+constexpr uint32_t gather(uint64_t v) {
+    return static_cast<uint32_t>((v & 0xFFu) | ((v >> 8) & 0xFF00u) | ((v >> 16) & 0xFF0000u));
+}
+// div255Round in every lane (lanes below 65535 - 127).
+constexpr uint64_t div255RoundLanes(uint64_t x) {
+    x += 127 * kLaneOne;
+    return ((x + ((x >> 8) & kLaneLow) + kLaneOne) >> 8) & kLaneLow;
+}
+
 // out = (s * k + d * (255 - k) + 127) / 255 per channel; the result is always opaque.
 constexpr uint32_t lerp(uint32_t s, uint32_t d, uint32_t k) {
-    const uint32_t ik = 255 - k;
-    const uint32_t r = div255Round(((s >> 16) & 0xFF) * k + ((d >> 16) & 0xFF) * ik);
-    const uint32_t g = div255Round(((s >> 8) & 0xFF) * k + ((d >> 8) & 0xFF) * ik);
-    const uint32_t b = div255Round((s & 0xFF) * k + (d & 0xFF) * ik);
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    return 0xFF000000u | gather(div255RoundLanes(spread(s) * k + spread(d) * (255 - k)));
 }
 
 // out = min(255, d + (s * k + 127) / 255) per channel.
 constexpr uint32_t add(uint32_t s, uint32_t d, uint32_t k) {
-    const uint32_t r =
-        std::min<uint32_t>(255, ((d >> 16) & 0xFF) + div255Round(((s >> 16) & 0xFF) * k));
-    const uint32_t g =
-        std::min<uint32_t>(255, ((d >> 8) & 0xFF) + div255Round(((s >> 8) & 0xFF) * k));
-    const uint32_t b = std::min<uint32_t>(255, (d & 0xFF) + div255Round((s & 0xFF) * k));
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    uint64_t v = spread(d) + div255RoundLanes(spread(s) * k);
+    const uint64_t over = (v >> 8) & kLaneOne;
+    v = (v | (over * 0xFF)) & kLaneLow;
+    return 0xFF000000u | gather(v);
 }
 
-// out = max(0, d - (s * k + 127) / 255) per channel.
+// out = max(0, d - (s * k + 127) / 255) per channel: each lane is lifted by 256 first, and a
+// lane that fell below 256 had nothing left.
 constexpr uint32_t subtract(uint32_t s, uint32_t d, uint32_t k) {
-    const auto ch = [k](uint32_t sc, uint32_t dc) {
-        const uint32_t amount = div255Round(sc * k);
-        return dc > amount ? dc - amount : 0u;
-    };
-    const uint32_t r = ch((s >> 16) & 0xFF, (d >> 16) & 0xFF);
-    const uint32_t g = ch((s >> 8) & 0xFF, (d >> 8) & 0xFF);
-    const uint32_t b = ch(s & 0xFF, d & 0xFF);
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    uint64_t v = spread(d) + (kLaneOne << 8) - div255RoundLanes(spread(s) * k);
+    const uint64_t keep = (v >> 8) & kLaneOne;
+    v &= keep * 0xFF;
+    return 0xFF000000u | gather(v);
 }
 
 // m = (d * s + 127) / 255 per channel, then mixed with d by k like the alpha blend.

@@ -13,9 +13,8 @@ void keyTransparentColour(Surface& image, uint32_t rgb);
 // One colour through a 16-bit 5-6-5 screen and back: each channel keeps its top 5 or 6 bits and
 // is widened again by repeating its top bits, so black stays 0 and white stays 255.
 constexpr uint32_t quantise565(uint32_t c) {
-    const uint32_t r5 = (c >> 19) & 0x1F, g6 = (c >> 10) & 0x3F, b5 = (c >> 3) & 0x1F;
-    const uint32_t r = (r5 << 3) | (r5 >> 2), g = (g6 << 2) | (g6 >> 4), b = (b5 << 3) | (b5 >> 2);
-    return (c & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    // Per channel: (top bits) | (top bits >> 5 or 6), done on the packed pixel with masks.
+    return (c & 0xFFF8FCF8u) | ((c >> 5) & 0x00070007u) | ((c >> 6) & 0x00000300u);
 }
 // Quantises every pixel, alpha kept.
 void quantiseSurface565(Surface& image);

@@ -162,11 +162,20 @@ void Renderer::drawStretched(int x1, int y1, int x2, int y2, const Surface& imag
     const auto fn = span::pick<span::Mapped>(mode_, transparent, !brightnessIsWhite(), masked);
     const int n = cx2 - cx1;
     const size_t tw = static_cast<size_t>(target_->width);
+    // A plain copy that repeats a source row (the doubled display) copies the row just drawn.
+    const bool plainCopy =
+        mode_ == BlendMode::Opaque && !transparent && brightnessIsWhite() && !masked;
+    int lastSy = -1;
     for (int dy = cy1; dy < cy2; ++dy) {
         const int sy = static_cast<int>((int64_t{dy} - y1) * image.height / dh);
+        uint32_t* out = target_->pixels.data() + dy * tw + cx1;
+        if (plainCopy && sy == lastSy) {
+            std::memcpy(out, out - tw, static_cast<size_t>(n) * 4);
+            continue;
+        }
         const uint8_t* m = masked ? mask_.data() + dy * tw + cx1 : nullptr;
-        fn(target_->pixels.data() + dy * tw + cx1, m, n,
-           span::Mapped{image.row(sy), columnMap_.data()}, st);
+        fn(out, m, n, span::Mapped{image.row(sy), columnMap_.data()}, st);
+        lastSy = sy;
     }
 }
 

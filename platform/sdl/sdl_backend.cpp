@@ -60,7 +60,7 @@ void fillBorders(SDL_Surface* surface, const ScaleLayout& layout) {
 
 } // namespace
 
-SdlBackend::SdlBackend() {
+SdlBackend::SdlBackend(Presentation presentation) : presentation_(presentation) {
     // The kit's millisecond clock counts from an arbitrary point, like the host's uptime
     // counters do; starting it somewhere other than zero lets the clock-seeded random
     // numbers differ from one run to the next.
@@ -103,6 +103,16 @@ bool SdlBackend::open(const WindowConfig& config) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, width, height);
+    if (presentation_ == Presentation::Renderer || !SDL_GetWindowSurface(window_)) {
+        const std::string reason =
+            presentation_ == Presentation::Renderer ? "asked for" : SDL_GetError();
+        if (!openRenderer()) {
+            std::fprintf(stderr, "nightlark: cannot show pictures in the window (%s): %s\n",
+                         reason.c_str(), SDL_GetError());
+            close();
+            return false;
+        }
+    }
     SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
 
     // Controllers are optional: without the subsystem the game simply has the keyboard.
@@ -125,9 +135,18 @@ void SdlBackend::close() {
     controllersStarted_ = false;
     if (staging_) SDL_FreeSurface(staging_);
     staging_ = nullptr;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last one out also closes what SDL opened behind the scenes (its desktop-bus
+        // connection among others); sound may still be using SDL, so only then.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
     videoStarted_ = false;
 }
 
@@ -240,8 +259,40 @@ void SdlBackend::present(const Surface& frame) {
     show(lastFrame_);
 }
 
+// SDL's own 2D renderer does the enlargement: whole-number steps, nearest neighbour, black
+// borders, whichever of its drivers works here.
+bool SdlBackend::openRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    return renderer_ != nullptr;
+}
+
+void SdlBackend::showWithRenderer(const Surface& frame) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (!texture_ || textureWidth != frame.width || textureHeight != frame.height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     frame.width, frame.height);
+        if (!texture_) return;
+        SDL_RenderSetLogicalSize(renderer_, frame.width, frame.height);
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(),
+                      frame.width * static_cast<int>(sizeof(uint32_t)));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlBackend::show(const Surface& frame) {
     if (!window_ || frame.empty()) return;
+    if (renderer_) {
+        showWithRenderer(frame);
+        return;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {
         if (!reportedSurfaceError_) {

@@ -10,12 +10,17 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
 struct _SDL_GameController;
 union SDL_Event;
 
 class SdlBackend final : public Backend {
 public:
-    SdlBackend();
+    // Frames normally go straight into the window's surface; SDL's 2D renderer takes over
+    // where the window has none. Tests can ask for the renderer.
+    enum class Presentation { WindowSurface, Renderer };
+    explicit SdlBackend(Presentation presentation = Presentation::WindowSurface);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -38,6 +43,7 @@ public:
     void messageBox(const std::string& text, const std::string& title) override;
 
     SDL_Window* window() const { return window_; } // for tests
+    SDL_Renderer* renderer() const { return renderer_; }
     bool isFullScreen() const { return fullScreen_; }
 
 private:
@@ -46,12 +52,18 @@ private:
     void openController(int deviceIndex);
     void openFirstController();
     void closeController();
+    bool openRenderer();
     void show(const Surface& frame);
+    void showWithRenderer(const Surface& frame);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* staging_ = nullptr; // only for window surfaces that are not 32-bit RGB
+    // Used only where the window system offers no window surface (a Wayland-native window).
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
     _SDL_GameController* controller_ = nullptr;
     int controllerId_ = -1; // joystick instance id of controller_
+    Presentation presentation_;
     bool videoStarted_ = false;
     bool controllersStarted_ = false;
     bool closed_ = false;

@@ -213,6 +213,9 @@ TEST_F(KitDemoRun, BadScriptsAndOptionsStopBeforeTheGame) {
     EXPECT_NE(run.output.find("frame 5 was not saved"), std::string::npos) << run.output;
 }
 
+// Under the sanitizers: the desktop-bus library's own leftovers are not ours to report.
+const std::string kLsan = "LSAN_OPTIONS=suppressions=" E2E_DIR "/lsan.supp:print_suppressions=0";
+
 TEST(KitDemoLive, WithoutADisplayItSaysSoAndFails) {
     const CommandResult run = runCommand(
         std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + KIT_DEMO_LIVE);
@@ -222,14 +225,14 @@ TEST(KitDemoLive, WithoutADisplayItSaysSoAndFails) {
 }
 
 // The live window on a virtual X server: it opens, shows frames, and a quit request (what the
-// window's close button sends) ends it through the normal path. Both the 8-bit default screen
-// of the virtual server and a 24-bit one.
+// window's close button sends) ends it through the normal path. A 16-bit screen (pictures
+// converted on the way) and a 24-bit one (copied straight).
 TEST(KitDemoLive, RunsUnderAVirtualXServerAndQuitsWhenAsked) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    for (const char* screen : {"640x480x8", "1024x768x24"}) {
+    for (const char* screen : {"800x600x16", "1024x768x24"}) {
         const CommandResult run =
-            runCommand(std::string("xvfb-run -a -s '-screen 0 ") + screen +
-                       "' timeout --preserve-status -s TERM 2 " + KIT_DEMO_LIVE);
+            runCommand(std::string("xvfb-run -a -s '-screen 0 ") + screen + "' env " + kLsan +
+                       " timeout --preserve-status -s TERM 2 " + KIT_DEMO_LIVE);
         EXPECT_EQ(run.status, 0) << screen << ": " << run.output;
         const size_t at = run.output.find("kit demo: ");
         ASSERT_NE(at, std::string::npos) << screen << ": " << run.output;

@@ -3,7 +3,9 @@
 #include "platform/render/blend.h"
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -49,18 +51,96 @@ const ModeCase kModeCases[] = {
 };
 
 TEST(BlendModes, ShapesAndImagesGiveTheHandComputedColour) {
-    const Surface image(1, 1, kSrc);
+    // Nine pixels wide, so that the four-at-a-time rows and the single pixels after them are
+    // both covered.
+    const Surface image(9, 1, kSrc);
     for (const ModeCase& c : kModeCases) {
         const std::string what = "mode " + std::to_string(static_cast<int>(c.mode)) +
                                  " parameter " + std::to_string(c.parameter);
-        Surface target(3, 1, kDst);
+        Surface target(10, 3, kDst);
         Renderer r(&target);
         r.setBlend(c.mode, c.parameter);
-        r.drawPixel(0, 0, kSrc & 0xFFFFFF); // shapes take the colour without alpha
-        r.drawImage(1, 0, image, false);    // an image pixel blends the same way
-        EXPECT_EQ(target.at(0, 0), c.expected) << what;
-        EXPECT_EQ(target.at(1, 0), c.expected) << what;
-        EXPECT_EQ(target.at(2, 0), kDst) << what; // the neighbour stays untouched
+        r.drawBox(0, 0, 9, 1, kSrc & 0xFFFFFF, true); // shapes take the colour without alpha
+        r.drawImage(0, 1, image, false);              // image pixels blend the same way
+        r.drawPixel(0, 2, kSrc & 0xFFFFFF);
+        for (int x = 0; x < 9; ++x) {
+            EXPECT_EQ(target.at(x, 0), c.expected) << what << " box x " << x;
+            EXPECT_EQ(target.at(x, 1), c.expected) << what << " image x " << x;
+        }
+        EXPECT_EQ(target.at(0, 2), c.expected) << what;
+        EXPECT_EQ(target.at(9, 0), kDst) << what; // the neighbours stay untouched
+        EXPECT_EQ(target.at(9, 1), kDst) << what;
+        EXPECT_EQ(target.at(1, 2), kDst) << what;
+    }
+}
+
+// The blends written out per channel with plain division, the way they are defined.
+uint32_t referenceBlend(BlendMode mode, uint32_t s, uint32_t d, uint32_t k) {
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int sc = static_cast<int>((s >> shift) & 0xFF),
+                  dc = static_cast<int>((d >> shift) & 0xFF);
+        const int kk = static_cast<int>(k);
+        int v = 0;
+        switch (mode) {
+        case BlendMode::Opaque:
+        case BlendMode::Alpha:
+            v = (sc * kk + dc * (255 - kk) + 127) / 255;
+            break;
+        case BlendMode::Add:
+            v = std::min(255, dc + (sc * kk + 127) / 255);
+            break;
+        case BlendMode::Subtract:
+            v = std::max(0, dc - (sc * kk + 127) / 255);
+            break;
+        case BlendMode::Multiply: {
+            const int m = (dc * sc + 127) / 255;
+            v = (m * kk + dc * (255 - kk) + 127) / 255;
+            break;
+        }
+        }
+        out |= static_cast<uint32_t>(v) << shift;
+    }
+    return out;
+}
+
+TEST(BlendModes, FastRowsMatchThePlainPerChannelDefinition) {
+    // A row of varied colours under varied sources, every mode, many coverages: the packed
+    // and four-at-a-time arithmetic must agree with the definition exactly.
+    constexpr int kWidth = 67;
+    Surface background(kWidth, 1), image(kWidth, 1);
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int x = 0; x < kWidth; ++x) {
+        background.pixels[x] = 0xFF000000u | next();
+        image.pixels[x] = 0xFF000000u | next();
+    }
+    background.pixels[0] = 0xFFFFFFFF; // the extremes
+    image.pixels[0] = 0xFFFFFFFF;
+    background.pixels[1] = 0xFF000000;
+    for (BlendMode mode :
+         {BlendMode::Alpha, BlendMode::Add, BlendMode::Subtract, BlendMode::Multiply}) {
+        for (int k = 0; k <= 255; k += 3) {
+            Surface target = background;
+            Renderer r(&target);
+            r.setBlend(mode, k);
+            r.drawImage(0, 0, image, false);
+            Surface boxTarget = background;
+            Renderer rb(&boxTarget);
+            rb.setBlend(mode, k);
+            rb.drawBox(0, 0, kWidth, 1, image.pixels[5] & 0xFFFFFF, true);
+            for (int x = 0; x < kWidth; ++x) {
+                ASSERT_EQ(target.at(x, 0),
+                          referenceBlend(mode, image.pixels[x], background.pixels[x], k))
+                    << "mode " << static_cast<int>(mode) << " k " << k << " x " << x;
+                ASSERT_EQ(boxTarget.at(x, 0),
+                          referenceBlend(mode, image.pixels[5], background.pixels[x], k))
+                    << "box mode " << static_cast<int>(mode) << " k " << k << " x " << x;
+            }
+        }
     }
 }
 

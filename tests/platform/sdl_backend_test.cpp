@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,32 @@ TEST_F(SdlBackendTest, PresentsScaledWithBlackBordersAfterAResize) {
     backend.setTitle("renamed");
     EXPECT_STREQ(SDL_GetWindowTitle(window), "renamed");
     backend.close();
+}
+
+// Where the window has no surface of its own, SDL's renderer enlarges the same way.
+TEST_F(SdlBackendTest, RendererPathAlsoScalesByWholeStepsWithBorders) {
+    SdlBackend backend(SdlBackend::Presentation::Renderer);
+    ASSERT_TRUE(backend.open(WindowConfig{}));
+    ASSERT_NE(backend.renderer(), nullptr);
+    SDL_SetWindowSize(backend.window(), 700, 500);
+    EXPECT_TRUE(backend.pumpEvents());
+    backend.present(quarters(320, 240));
+    // The frame is still in the back buffer of the renderer after presenting with the
+    // software driver; read it back at full output size.
+    SDL_RenderSetLogicalSize(backend.renderer(), 0, 0);
+    SDL_RenderSetScale(backend.renderer(), 1.0f, 1.0f);
+    std::vector<uint32_t> pixels(700 * 500);
+    ASSERT_EQ(SDL_RenderReadPixels(backend.renderer(), nullptr, SDL_PIXELFORMAT_RGB888,
+                                   pixels.data(), 700 * 4),
+              0)
+        << SDL_GetError();
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * 700 + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(29, 200), 0u);
+    EXPECT_EQ(at(30, 10), 0x103000u);
+    EXPECT_EQ(at(349, 249), 0x103000u);
+    EXPECT_EQ(at(350, 250), 0x004020u);
+    EXPECT_EQ(at(669, 489), 0x004020u);
+    EXPECT_EQ(at(670, 489), 0u);
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowEndsTheRunForGood) {

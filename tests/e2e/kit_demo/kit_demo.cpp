@@ -99,6 +99,7 @@ int kitDemoEntry(const char* commandLine) {
     const std::string args = commandLine ? commandLine : "";
     const bool fullScreen = args.find("-full") != std::string::npos;
     const bool colour16 = args.find("-16") != std::string::npos;
+    const bool busyWait = args.find("-busy") != std::string::npos;
 
     ChangeWindowMode(fullScreen ? 0 : 1);
     DxSetGraphMode(320, 240, colour16 ? 16 : 32, 60);
@@ -130,9 +131,14 @@ int kitDemoEntry(const char* commandLine) {
         }
         drawFrame(scene, frame);
         DxScreenFlip();
-        // Pace at one frame every 35 ms, as the game does, sleeping out what is left.
-        const int wait = std::clamp(frameClock + kFrameMs - DxGetNowCount(), 0, kFrameMs);
-        DxSleep(wait);
+        // Pace at one frame every 35 ms, as the game does: sleeping out what is left, or
+        // asking for window events until the time is up.
+        if (busyWait) {
+            while (DxGetNowCount() - frameClock < kFrameMs && DxProcessMessage() == 0) {
+            }
+        } else {
+            DxSleep(std::clamp(frameClock + kFrameMs - DxGetNowCount(), 0, kFrameMs));
+        }
         frameClock = DxGetNowCount();
     }
     DxEnd();

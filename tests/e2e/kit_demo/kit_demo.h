@@ -3,7 +3,8 @@
 // clipping, brightness, a moving sprite, the print log, and a row of lamps for the joypad bits.
 #pragma once
 
-// The program entry. Command line: "-full" starts full screen, "-16" runs at 16-bit colour.
+// The program entry. Command line: "-full" starts full screen, "-16" runs at 16-bit colour,
+// "-busy" paces frames by asking for events until the time is up instead of sleeping.
 int kitDemoEntry(const char* commandLine);
 
 // What the demo is doing, for the runner's report: 1 running, 2 left by Esc, 3 window closed,
