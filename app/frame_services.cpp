@@ -4,22 +4,38 @@
 #include "app/frame_services.h"
 
 #include "app/program_frame.h"
+#include "music/music_player.h"
+#include "platform/kit_sound.h"
 #include "platform/service.h"
 #include "ui/frame.h"
 #include "ui/message_system.h"
+#include "ui/screen_transition.h"
+#include "ui/sound_effects.h"
 
 namespace frame_services {
 
-void loadSoundEffects() {}
+void loadSoundEffects() {
+    Service<SoundEffects>::get().load();
+}
 void loadWindowFramesAndCursor() {}
-void loadScreenTransition() {}
+void loadScreenTransition() {
+    Service<ScreenTransition>::get().load();
+}
 void loadPortraits() {}
 void loadFieldToMasterTables() {}
-void loadMusicList() {}
+void loadMusicList() {
+    Service<MusicPlayer>::get().loadList(DxGetDirectSound());
+}
 
-void musicFrame() {}
-void transitionFrameStep() {}
-void playSoundEffect(int) {}
+void musicFrame() {
+    Service<MusicPlayer>::get().frame();
+}
+void transitionFrameStep() {
+    Service<ScreenTransition>::get().frameStep();
+}
+void playSoundEffect(int effect) {
+    Service<SoundEffects>::get().play(effect);
+}
 
 void openTitleFirstStart() {
     GameMode = 3;
@@ -48,8 +64,12 @@ void runSceneFrame(int mode) {
 }
 
 void fieldShutDown() {}
-void unloadSoundEffects() {}
-void stopMusic() {}
+void unloadSoundEffects() {
+    Service<SoundEffects>::get().unloadAll();
+}
+void stopMusic() {
+    Service<MusicPlayer>::get().stopAndRelease();
+}
 void writeFileCursor() {}
 
 } // namespace frame_services

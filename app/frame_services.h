@@ -1,7 +1,7 @@
 // Where the program frame meets the scenes and services it drives: their start-up loads,
 // per-frame steps, scene frames and shutdown steps, each called at its fixed place in
-// start-up, the end of frame, the main loop and shutdown. A scene or service that is not in
-// the game yet is simply skipped here, so the frame runs the same with or without it.
+// start-up, the end of frame, the main loop and shutdown. A scene that is not in the game yet
+// is simply skipped here, so the frame runs the same with or without it.
 #pragma once
 
 namespace frame_services {

@@ -4,10 +4,13 @@
 
 #include "app/program_frame.h"
 #include "app/screen_shot.h"
+#include "music/music_player.h"
 #include "platform/service.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
 #include "ui/play_clock.h"
+#include "ui/screen_transition.h"
+#include "ui/sound_effects.h"
 
 // Members are declared in construction order; each object is installed right after it is
 // built. Objects of scenes and services that the game does not have yet are absent.
@@ -21,10 +24,16 @@ public:
 private:
     Input input_{Input::kKeyCastFile}; // reads keycast.ini
     Service<Input>::Scope inputScope_{input_};
+    SoundEffects soundEffects_;
+    Service<SoundEffects>::Scope soundEffectsScope_{soundEffects_};
     MessageSystem messages_;
     Service<MessageSystem>::Scope messagesScope_{messages_};
+    MusicPlayer musicPlayer_;
+    Service<MusicPlayer>::Scope musicPlayerScope_{musicPlayer_};
     PlayClock playClock_;
     Service<PlayClock>::Scope playClockScope_{playClock_};
+    ScreenTransition screenTransition_;
+    Service<ScreenTransition>::Scope screenTransitionScope_{screenTransition_};
     ScreenShot screenShot_;
     Service<ScreenShot>::Scope screenShotScope_{screenShot_};
     // The program frame's own state (pacing clock, capture images, saved screen saver).
