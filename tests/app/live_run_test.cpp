@@ -1,0 +1,49 @@
+// The game as a player starts it: a real window under a virtual X server, left through the
+// close path; and a clear failure when there is no display at all.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+CommandResult runCommand(const std::string& command) {
+    CommandResult run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+const std::string kLsan =
+    "LSAN_OPTIONS=suppressions=" NL_SOURCE_DIR "/tests/e2e/lsan.supp:print_suppressions=0";
+
+TEST(LiveGame, WithoutADisplayItSaysSoAndFails) {
+    const CommandResult run = runCommand(
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + NIGHTLARK);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("the window could not be opened"), std::string::npos) << run.output;
+}
+
+TEST(LiveGame, RunsInAWindowUntilClosed) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    // SIGTERM reaches the game as the window's close request: it leaves through shutDown.
+    const CommandResult run =
+        runCommand("xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy " + kLsan +
+                   " timeout --preserve-status -s TERM 2 " + NIGHTLARK);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+} // namespace

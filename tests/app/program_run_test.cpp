@@ -1,0 +1,187 @@
+// The whole program under the headless runner: the boot text step by step, the command-line
+// switch, the quit paths, screenshots and the doubled display, checked pixel by pixel.
+#include "tests/app/game_folder.h"
+#include "ui/sjis.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    int frames = -1;
+    std::string output;
+};
+
+RunResult runGame(const GameFolder& game, const std::string& script, int frameLimit,
+                  const std::vector<int>& shots, const std::string& gameArgs = "") {
+    const std::string scriptFile = game.file("script.txt");
+    std::ofstream(scriptFile) << script;
+    std::string command = std::string(NIGHTLARK_RUN) + " --game " + game.path().string() +
+                          " --script " + scriptFile + " --frames " + std::to_string(frameLimit);
+    for (int frame : shots) {
+        command += " --shot " + std::to_string(frame) + ":" +
+                   game.file("frame" + std::to_string(frame) + ".png");
+    }
+    if (!gameArgs.empty()) command += " -- " + gameArgs;
+    RunResult run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::smatch m;
+    if (std::regex_search(run.output, m, std::regex("frames=([0-9]+)")))
+        run.frames = std::stoi(m[1]);
+    return run;
+}
+
+Surface shot(const GameFolder& game, int frame) {
+    return loadPicture(game.file("frame" + std::to_string(frame) + ".png"));
+}
+
+Surface bootPicture(int step, bool frequent, const std::string& memory, int w = 320, int h = 240) {
+    return expectedTextPicture(toSjis(bootTextUpTo(step, frequent, memory)), w, h);
+}
+
+// The free-memory line is line 6 of the boot text.
+constexpr int kMemoryLineY = 6 * 16;
+
+TEST(ProgramRun, BootStepsShowTheirTextsInOrderAndTheSwitchPicksTheEncounterLine) {
+    struct Case {
+        const char* args;
+        bool frequent;
+    };
+    const Case cases[] = {{"", false},     {"-E", true},   {"-e", true},
+                          {"-Efoo", true}, {"x-E", false}, {"-F", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("command line \"") + c.args + "\"");
+        GameFolder game("boot", {{4, 0}});
+        const RunResult run = runGame(game, "", 7, {1, 2, 3, 4, 5, 6}, c.args);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
+        ASSERT_FALSE(memory.empty()) << "no free-memory figure on the fourth boot step";
+        for (int step = 1; step <= 5; ++step) {
+            EXPECT_EQ(firstDifference(bootPicture(step, c.frequent, memory), shot(game, step)), "")
+                << "boot step " << step;
+        }
+        // Until the title screen exists, the title mode keeps showing the last boot picture.
+        EXPECT_EQ(firstDifference(bootPicture(5, c.frequent, memory), shot(game, 6)), "");
+    }
+}
+
+TEST(ProgramRun, EscAndTheCloseButtonEndTheRunAtTheEndOfThatFrame) {
+    struct Case {
+        const char* what;
+        const char* script;
+        std::map<int, int> settings;
+    };
+    const Case cases[] = {
+        {"Esc tapped, sleep pacing", "12 key Esc\n", {}},
+        {"Esc held, busy-wait pacing", "12 press Esc\n", {{10, 1}}},
+        {"window closed", "12 close\n", {}},
+        {"window closed, busy-wait pacing, no doubling", "12 close\n", {{10, 1}, {4, 0}}},
+    };
+    for (const Case& c : cases) {
+        GameFolder game("quit", c.settings);
+        const RunResult run = runGame(game, c.script, 300, {});
+        EXPECT_EQ(run.status, 0) << c.what << "\n" << run.output;
+        // Frame 12 is being drawn when the key arrives; it is never presented.
+        EXPECT_EQ(run.frames, 11) << c.what << "\n" << run.output;
+        EXPECT_NE(run.output.find("mode=3"), std::string::npos) << run.output;
+    }
+}
+
+std::vector<fs::path> screenshots(const GameFolder& game) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(game.path() / "shot"))
+        files.push_back(entry.path());
+    return files;
+}
+
+TEST(ProgramRun, EndWritesOneStampedBitmapAndTheStampLeavesTheScreen) {
+    GameFolder game("screenshot", {{4, 0}});
+    const RunResult run = runGame(game, "8 key End\n", 10, {4, 8, 9});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<fs::path> files = screenshots(game);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(std::regex_match(files[0].filename().string(),
+                                 std::regex("NIGHTLARK[0-9a-z]{6}[4-7][0-9a-f]{2}\\.bmp")))
+        << files[0];
+
+    const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
+    const Surface screen = bootPicture(5, false, memory);
+    Surface stamped = screen;
+    const Surface stamp = loadPicture(game.file("img/copyright.png"));
+    ASSERT_EQ(stamp.width, 64);
+    for (int y = 0; y < stamp.height; ++y) {
+        for (int x = 0; x < stamp.width; ++x) {
+            if ((stamp.at(x, y) & 0xFFFFFF) != 0) stamped.row(208 + y)[256 + x] = stamp.at(x, y);
+        }
+    }
+    EXPECT_EQ(firstDifference(stamped, loadPicture(files[0].string())), "");
+    EXPECT_EQ(firstDifference(screen, shot(game, 8)), "") << "the stamp stayed on screen";
+    EXPECT_EQ(firstDifference(screen, shot(game, 9)), "");
+}
+
+TEST(ProgramRun, NoScreenshotsWhenSwitchedOffOrWithoutAShotFolder) {
+    GameFolder off("no_screenshots", {{9, 1}});
+    ASSERT_EQ(runGame(off, "8 key End\n", 10, {}).status, 0);
+    EXPECT_TRUE(screenshots(off).empty());
+
+    GameFolder noFolder("no_shot_folder");
+    fs::remove_all(noFolder.path() / "shot");
+    const RunResult run = runGame(noFolder, "8 key End\n", 10, {});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.frames, 10);
+}
+
+TEST(ProgramRun, DoubledDisplayScalesEveryLoopFrameButNotTheBootText) {
+    GameFolder game("doubled", {{4, 1}});
+    const RunResult run = runGame(game, "", 12, {4, 5, 6, 7, 12});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
+    ASSERT_FALSE(memory.empty());
+    EXPECT_EQ(firstDifference(bootPicture(5, false, memory, 640, 480), shot(game, 5)), "");
+    for (int frame : {6, 7, 12}) {
+        EXPECT_EQ(firstDifference(bootPicture(5, false, memory), shot(game, frame), 2), "")
+            << "frame " << frame;
+    }
+}
+
+TEST(ProgramRun, MissingSettingsFileStillStarts) {
+    GameFolder game("no_settings");
+    fs::remove(game.path() / "system/nlconfig.inf");
+    const RunResult run = runGame(game, "", 8, {6});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("nlconfig.inf not found"), std::string::npos) << run.output;
+    // Every slot off: 320 x 240 at 16 bits; the text is still white on black.
+    const Surface frame = shot(game, 6);
+    EXPECT_EQ(frame.width, 320);
+}
+
+TEST(ProgramRun, MissingFontFallsBackToTheDefaultSet) {
+    GameFolder chosen("font_05", {{4, 0}, {8, 5}});
+    GameFolder outOfRange("font_42", {{4, 0}, {8, 42}});
+    for (const GameFolder* game : {&chosen, &outOfRange}) {
+        const RunResult run = runGame(*game, "", 6, {4, 5});
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string memory = readDigits(shot(*game, 4), kMemoryLineY);
+        EXPECT_EQ(firstDifference(bootPicture(5, false, memory), shot(*game, 5)), "");
+    }
+}
+
+} // namespace
