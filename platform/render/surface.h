@@ -1,6 +1,7 @@
 // A 32-bit picture in memory: the back buffer, a loaded image or a screen capture.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,32 @@
+// Where the program frame meets the scenes and services it drives: their start-up loads,
+// per-frame steps, scene frames and shutdown steps, each called at its fixed place in
+// start-up, the end of frame, the main loop and shutdown. A scene or service that is not in
+// the game yet is simply skipped here, so the frame runs the same with or without it.
+#pragma once
+
+namespace frame_services {
+
+// Start-up, in the order the boot text shows them.
+void loadSoundEffects();
+void loadWindowFramesAndCursor();
+void loadScreenTransition();
+void loadPortraits();
+void loadFieldToMasterTables(); // field, camp menu, enemy pictures, master tables, battle images
+void loadMusicList();
+
+// End of frame.
+void musicFrame();
+void transitionFrameStep();
+void playSoundEffect(int effect);
+
+// Scenes.
+void openTitleFirstStart(); // sets GameMode to 3
+void runSceneFrame(int mode);
+
+// Shutdown.
+void fieldShutDown();
+void unloadSoundEffects();
+void stopMusic();
+void writeFileCursor();
+
+} // namespace frame_services

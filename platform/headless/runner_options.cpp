@@ -1,0 +1,99 @@
+// Reading the headless runner's command line.
+#include "platform/headless/runner_options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+bool parseNumber(std::string_view text, long long lowest, long long highest, long long& value) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= lowest && value <= highest;
+}
+
+} // namespace
+
+void printRunnerUsage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [--game DIR] [--script FILE] [--shot FRAME:FILE.png]... "
+                 "[--frames N] [--seed N] [--dump-frames DIR] [--] [game arguments...]\n"
+                 "  --game DIR         game folder to run in (default: this program's folder)\n"
+                 "  --script FILE      input script, one event a line: "
+                 "FRAME press|release|key KEY, FRAME hold KEY N, FRAME close\n"
+                 "  --shot N:FILE.png  save presented frame N (1 = first) as PNG; repeatable\n"
+                 "  --frames N         close the window after N presented frames\n"
+                 "  --seed N           random seed (default 1)\n"
+                 "  --dump-frames DIR  save every presented frame into DIR\n",
+                 program);
+}
+
+bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& options,
+                        std::string& error) {
+    options = RunnerOptions{};
+    std::string gameArgs;
+    auto addGameArg = [&](const char* arg) {
+        if (!gameArgs.empty()) gameArgs += ' ';
+        gameArgs += arg;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") {
+            for (++i; i < argc; ++i) addGameArg(argv[i]);
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg.size() < 2 || arg.substr(0, 2) != "--") {
+            addGameArg(argv[i]);
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(arg) + " needs a value";
+            return false;
+        }
+        const std::string_view value = argv[++i];
+        long long number = 0;
+        if (arg == "--game") {
+            options.gameFolder = value;
+        } else if (arg == "--script") {
+            options.scriptFile = value;
+        } else if (arg == "--dump-frames") {
+            options.dumpFolder = value;
+        } else if (arg == "--frames") {
+            if (!parseNumber(value, 1, 1000000000, number)) {
+                error = "--frames needs a whole number of 1 or more, not \"" + std::string(value) +
+                        "\"";
+                return false;
+            }
+            options.frameLimit = static_cast<int>(number);
+        } else if (arg == "--seed") {
+            if (!parseNumber(value, 0, 0xFFFFFFFFll, number)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" +
+                        std::string(value) + "\"";
+                return false;
+            }
+            options.seed = static_cast<uint32_t>(number);
+        } else if (arg == "--shot") {
+            const size_t colon = value.find(':');
+            if (colon == std::string_view::npos ||
+                !parseNumber(value.substr(0, colon), 1, 1000000000, number) ||
+                colon + 1 == value.size()) {
+                error = "--shot needs FRAME:FILE.png with a frame of 1 or more, not \"" +
+                        std::string(value) + "\"";
+                return false;
+            }
+            options.shots.push_back(
+                {static_cast<int>(number), std::string(value.substr(colon + 1))});
+        } else {
+            error = "unknown option " + std::string(arg);
+            return false;
+        }
+    }
+    options.commandLine = gameArgs;
+    return true;
+}

@@ -1,0 +1,41 @@
+// The kit's one context and the image loading shared by the image and mask calls.
+#include "platform/kit_context.h"
+
+#include "platform/image_decoder.h"
+#include "platform/kit.h"
+#include "platform/render/image_ops.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<KitContext> gKit;
+}
+
+KitContext::KitContext() = default;
+
+KitContext::~KitContext() {
+    if (initialised && backend) backend->close();
+}
+
+KitContext& kitContext() {
+    if (!gKit) gKit = std::make_unique<KitContext>();
+    return *gKit;
+}
+
+void resetKitContext() {
+    gKit = std::make_unique<KitContext>();
+}
+
+Backend* kitBackend() {
+    KitContext& kit = kitContext();
+    return kit.initialised && kit.backend ? kit.backend : currentBackend();
+}
+
+bool loadKitImage(const char* gamePath, Surface& out) {
+    if (!gamePath) return false;
+    if (!decodeImageFile(DxNativePath(gamePath), out)) return false;
+    KitContext& kit = kitContext();
+    keyTransparentColour(out, kit.transparentRgb);
+    if (kit.settings.imageDepth == 16) quantiseSurface565(out);
+    return true;
+}

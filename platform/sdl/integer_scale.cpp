@@ -1,0 +1,58 @@
+// Integer enlargement of the finished frame into the window, the whole cost of presentation.
+#include "platform/sdl/integer_scale.h"
+
+#include "platform/render/surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+ScaleLayout integerScaleLayout(int logicalWidth, int logicalHeight, int windowWidth,
+                               int windowHeight) {
+    ScaleLayout layout;
+    if (logicalWidth <= 0 || logicalHeight <= 0) return layout;
+    layout.scale = std::max(1, std::min(windowWidth / logicalWidth, windowHeight / logicalHeight));
+    layout.width = logicalWidth * layout.scale;
+    layout.height = logicalHeight * layout.scale;
+    // Halving a negative difference rounds towards zero, which keeps the crop centred too.
+    layout.x = (windowWidth - layout.width) / 2;
+    layout.y = (windowHeight - layout.height) / 2;
+    return layout;
+}
+
+void blitIntegerScaled(const Surface& frame, const ScaleLayout& layout, uint8_t* target,
+                       int pitchBytes, int targetWidth, int targetHeight) {
+    const int scale = layout.scale;
+    if (frame.empty() || scale <= 0) return;
+    const int x0 = std::max(0, layout.x);
+    const int x1 = std::min(targetWidth, layout.x + frame.width * scale);
+    const int y0 = std::max(0, layout.y);
+    const int y1 = std::min(targetHeight, layout.y + frame.height * scale);
+    if (x0 >= x1 || y0 >= y1) return;
+    const size_t rowBytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
+
+    int y = y0;
+    while (y < y1) {
+        const int sourceY = (y - layout.y) / scale;
+        const uint32_t* source = frame.row(sourceY);
+        uint32_t* out = reinterpret_cast<uint32_t*>(target + static_cast<size_t>(y) * pitchBytes);
+        // Widen one source row into the first window row of its band...
+        // (stepping through the source instead of dividing per pixel keeps this cheap).
+        int sourceX = (x0 - layout.x) / scale;
+        int phase = (x0 - layout.x) % scale;
+        for (int x = x0; x < x1; ++x) {
+            out[x] = source[sourceX] & 0x00FFFFFFu;
+            if (++phase == scale) {
+                phase = 0;
+                ++sourceX;
+            }
+        }
+        // ...and copy that row down over the rest of the band.
+        const int bandEnd = std::min(y1, layout.y + (sourceY + 1) * scale);
+        const uint8_t* first = reinterpret_cast<const uint8_t*>(out + x0);
+        for (int yy = y + 1; yy < bandEnd; ++yy) {
+            std::memcpy(target + static_cast<size_t>(yy) * pitchBytes + x0 * sizeof(uint32_t),
+                        first, rowBytes);
+        }
+        y = bandEnd;
+    }
+}

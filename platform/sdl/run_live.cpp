@@ -1,0 +1,25 @@
+// The live executables' main: everything between the shell and the game's program entry.
+#include "platform/sdl/run_live.h"
+
+#include "platform/executable_folder.h"
+#include "platform/sdl/sdl_backend.h"
+
+#include <string>
+
+int runLive(int argc, char** argv, int (*entry)(const char* commandLine)) {
+    const std::filesystem::path folder = executableFolder();
+    if (!folder.empty()) enterFolder(folder, "program folder");
+
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+
+    SdlBackend backend;
+    installBackend(&backend);
+    const int result = entry(commandLine.c_str());
+    backend.close();
+    installBackend(nullptr);
+    return result;
+}
