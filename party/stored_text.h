@@ -1,5 +1,5 @@
-// The stored text form of table names and descriptions (one-byte glyph codes) and its reading
-// back into UTF-8 for tools. All table text of the game goes through encodeStoredText.
+// The stored text form of table names and descriptions (one-byte glyph codes, made by the
+// message system's encoding) and its reading back into UTF-8 for tools.
 #pragma once
 
 #include <string>
