@@ -148,41 +148,38 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     int p = kNil;
     int m = 0;
     uint64_t bytesRead = 0;
+    uint16_t chain[kMaxString];
     int a = src.get();
     while (a >= 0) {
-        int node = a;
+        // Longest match along the tree. The use list is not consulted while matching, so the
+        // matched entries are moved to its newest end in one go afterwards.
+        int cur = a;
         int k = 0;
-        int q = dict.newest();
+        int depth = 0;
         int y;
         for (;;) {
-            if (node >= kFirstEntry) {
-                if (node == q) {
-                    q = dict.older[node];
-                } else {
-                    dict.removeUse(node);
-                    dict.insertNewerThan(node, q);
-                }
-            }
-            str[k++] = dict.byte[node];
+            if (cur >= kFirstEntry) chain[depth++] = static_cast<uint16_t>(cur);
+            str[k++] = dict.byte[cur];
             y = src.get();
             if (y < 0) break;
-            const int d = dict.findChild(node, y);
+            const int d = dict.findChild(cur, y);
             if (d == kNil) break;
-            node = d;
+            cur = d;
         }
+        dict.moveToNewestEnd(chain, depth);
         bytesRead += static_cast<uint64_t>(k);
-        if (node < kFirstEntry) {
-            bits.put(static_cast<uint32_t>(node), 9);
+        if (cur < kFirstEntry) {
+            bits.put(static_cast<uint32_t>(cur), 9);
         } else {
             const int n = dict.entryCount();
             while (capacity <= n) {
                 capacity *= 2;
                 ++width;
             }
-            bits.put((1u << width) | static_cast<uint32_t>(node - kFirstEntry), width + 1);
+            bits.put((1u << width) | static_cast<uint32_t>(cur - kFirstEntry), width + 1);
         }
         dict.update(str, k, p, m);
-        p = node;
+        p = cur;
         m = k;
         a = y;
     }
@@ -214,8 +211,8 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     lastBreak.storedLength = length;
 
     BitReader bits{src};
-    uint8_t path[kMaxString];
     uint8_t str[kMaxString];
+    uint16_t chain[kMaxString];
     int width = 1;
     int capacity = 2;
     int p = kNil;
@@ -244,19 +241,16 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
             return kPackCorrupt;
         }
 
-        int len = 0;
-        for (int c = code;; c = dict.parent[c]) {
-            if (c < kFirstEntry) {
-                path[len++] = static_cast<uint8_t>(c);
-                break;
-            }
-            if (c != dict.newest()) {
-                dict.removeUse(c);
-                dict.insertNewerThan(c, dict.newest());
-            }
-            path[len++] = dict.byte[c];
+        // Walk up to the single byte, filling the string and its entries from the back.
+        const int len = dict.length[code];
+        int c = code;
+        for (int i = len - 1; i > 0; --i) {
+            str[i] = dict.byte[c];
+            chain[i - 1] = static_cast<uint16_t>(c);
+            c = dict.parent[c];
         }
-        for (int i = 0; i < len; ++i) str[i] = path[len - 1 - i];
+        str[0] = static_cast<uint8_t>(c);
+        dict.moveToNewestEnd(chain, len - 1);
 
         const uint64_t room = length - total;
         if (static_cast<uint64_t>(len) > room) {

@@ -23,6 +23,7 @@ struct Dictionary {
     uint16_t newer[kCodeCount + 1];
     uint16_t older[kCodeCount + 1];
     uint8_t byte[kCodeCount + 1];
+    uint8_t length[kCodeCount + 1]; // bytes in the code's string (1 for a single byte)
     int nextCode;
 
     void reset() {
@@ -32,6 +33,7 @@ struct Dictionary {
             nextSibling[c] = kNil;
             prevSibling[c] = kNil;
             byte[c] = static_cast<uint8_t>(c);
+            length[c] = 1;
         }
         newer[kNil] = kNil;
         older[kNil] = kNil;
@@ -52,6 +54,7 @@ struct Dictionary {
 
     void addChild(int p, int e, uint8_t b) {
         byte[e] = b;
+        length[e] = static_cast<uint8_t>(length[p] + 1);
         firstChild[e] = kNil;
         parent[e] = static_cast<uint16_t>(p);
         const int next = firstChild[p];
@@ -86,6 +89,42 @@ struct Dictionary {
         older[n] = static_cast<uint16_t>(e);
     }
 
+    // Moves the entries of one coded string to the newest end of the use list, shallowest newest
+    // and each deeper one directly older than its parent (chain[0] is the shallowest). Strings
+    // recur, so the chain usually lies in the list already as a few unbroken runs in the right
+    // order: each run is cut out and put back whole instead of entry by entry.
+    void moveToNewestEnd(const uint16_t* chain, int count) {
+        if (count == 0) return;
+        uint16_t runStart[kMaxString]; // index of each run's newest entry in chain
+        int runs = 0;
+        bool inPlace = chain[0] == newest();
+        for (int i = 0; i < count;) {
+            int j = i;
+            while (j + 1 < count && older[chain[j]] == chain[j + 1]) ++j;
+            runStart[runs++] = static_cast<uint16_t>(i);
+            i = j + 1;
+        }
+        if (inPlace && runs == 1) return;
+        for (int r = 0; r < runs; ++r) {
+            const int top = chain[runStart[r]];
+            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
+            const int below = older[bottom];
+            const int above = newer[top];
+            newer[below] = static_cast<uint16_t>(above);
+            older[above] = static_cast<uint16_t>(below);
+        }
+        int x = newest();
+        for (int r = runs - 1; r >= 0; --r) {
+            const int top = chain[runStart[r]];
+            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
+            newer[x] = static_cast<uint16_t>(bottom);
+            older[bottom] = static_cast<uint16_t>(x);
+            x = top;
+        }
+        newer[x] = kNil;
+        older[kNil] = static_cast<uint16_t>(x);
+    }
+
     // After coding string s (k bytes) that followed the code p of length m, both sides add
     // p + s[0], p + s[0..1], ..., p + s, as far as each is new and at most kMaxString long.
     // A new entry goes directly older than its parent, so the oldest entry is always a leaf and
@@ -100,8 +139,13 @@ struct Dictionary {
             if (d == kNil) break;
             p = d;
         }
+        if (j == limit) return;
         // From the first new entry on, every further one extends a fresh leaf, which has no
-        // children to search.
+        // children to search. The new entries form one block in the use list directly older than
+        // p (at the newest end when p is a single byte), each directly older than its parent;
+        // `below` and `above` are the block's outer neighbours.
+        int below = p >= kFirstEntry ? older[p] : newest();
+        int above = newer[below];
         for (; j < limit; ++j) {
             int e;
             if (nextCode < kCodeCount) {
@@ -109,11 +153,16 @@ struct Dictionary {
             } else {
                 e = oldest();
                 if (e == p) return;
+                if (e == below) below = kNil; // the oldest has nothing older
                 removeUse(e);
                 unlinkChild(e);
             }
             addChild(p, e, s[j]);
-            insertNewerThan(e, p >= kFirstEntry ? older[p] : newest());
+            newer[below] = static_cast<uint16_t>(e);
+            older[e] = static_cast<uint16_t>(below);
+            newer[e] = static_cast<uint16_t>(above);
+            older[above] = static_cast<uint16_t>(e);
+            above = e;
             p = e;
         }
     }
