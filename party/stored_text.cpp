@@ -1,11 +1,11 @@
 // Table text in its stored glyph-code form, and the way back to readable text for tools.
 #include "party/stored_text.h"
 
-#include <string>
-#include <unordered_map>
-
 #include "ui/glyph_codes.h"
 #include "ui/sjis.h"
+
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -42,7 +42,9 @@ const std::unordered_map<std::string, std::string>& readBack() {
 
 } // namespace
 
-std::string encodeStoredText(std::string_view sjis) { return encodeGlyphCodes(sjis); }
+std::string encodeStoredText(std::string_view sjis) {
+    return encodeGlyphCodes(sjis);
+}
 
 std::string decodeStoredText(std::string_view codes) {
     const auto& table = readBack();
