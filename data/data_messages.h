@@ -1,0 +1,26 @@
+// The data files' messages to the player, in Shift-JIS as the prompt box shows them.
+#pragma once
+
+namespace data_messages {
+
+// "かきこみに＿しっぱい＿した。どうしよう。": the save could not be written.
+inline constexpr char kSaveWriteFailed[] =
+    "\x82\xa9\x82\xab\x82\xb1\x82\xdd\x82\xc9\x81\x51\x82\xb5\x82\xc1\x82\xcf\x82\xa2\x81\x51"
+    "\x82\xb5\x82\xbd\x81\x42\x82\xc7\x82\xa4\x82\xb5\x82\xe6\x82\xa4\x81\x42";
+// "かきこみに＿しっぱい＿しちゃいました。": the slot icon could not be put in front.
+inline constexpr char kSaveIconFailed[] =
+    "\x82\xa9\x82\xab\x82\xb1\x82\xdd\x82\xc9\x81\x51\x82\xb5\x82\xc1\x82\xcf\x82\xa2\x81\x51"
+    "\x82\xb5\x82\xbf\x82\xe1\x82\xa2\x82\xdc\x82\xb5\x82\xbd\x81\x42";
+// "ファイルが＿ありませぬ。": there is no save in that slot.
+inline constexpr char kLoadMissing[] =
+    "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x81\x51\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xca"
+    "\x81\x42";
+// "ファイルが＿こわれています。": the save is damaged.
+inline constexpr char kLoadCorrupt[] =
+    "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x81\x51\x82\xb1\x82\xed\x82\xea\x82\xc4\x82\xa2"
+    "\x82\xdc\x82\xb7\x81\x42";
+// "xSymbolizeエラー(1);" and "(2);": a packed table's source or destination would not open.
+inline constexpr char kScrambleSourceFailed[] = "xSymbolize\x83\x47\x83\x89\x81\x5b(1);";
+inline constexpr char kScrambleDestinationFailed[] = "xSymbolize\x83\x47\x83\x89\x81\x5b(2);";
+
+} // namespace data_messages

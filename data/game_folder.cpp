@@ -1,0 +1,30 @@
+// Game path to host path: the game spells its paths with backslashes, the host wants slashes.
+#include "data/game_folder.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+std::string GameFolder::nativePath(std::string_view gamePath) const {
+    std::string path;
+    path.reserve(root_.size() + 1 + gamePath.size());
+    if (!root_.empty()) {
+        path = root_;
+        if (path.back() != '/') path += '/';
+    }
+    for (char c : gamePath) path += (c == '\\') ? '/' : c;
+    return path;
+}
+
+std::FILE* GameFolder::open(std::string_view gamePath, const char* mode) const {
+    return std::fopen(nativePath(gamePath).c_str(), mode);
+}
+
+bool GameFolder::remove(std::string_view gamePath) const {
+    if (std::remove(nativePath(gamePath).c_str()) == 0) return true;
+    return errno == ENOENT;
+}
+
+bool GameFolder::exists(std::string_view gamePath) const {
+    struct stat info {};
+    return ::stat(nativePath(gamePath).c_str(), &info) == 0;
+}

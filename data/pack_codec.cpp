@@ -1,0 +1,349 @@
+// The coder's two loops and its bit packing. The stream: a 4-byte length, then for each string
+// a flag bit (0 literal, 1 dictionary entry) and 8 bits of the byte or `width` bits of the entry
+// number, most significant bit first, then zero bits to the end of the byte and 128 zero bytes.
+#include "data/pack_codec.h"
+
+#include "data/pack_dictionary.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sys/types.h>
+
+using namespace pack;
+
+namespace {
+
+constexpr size_t kIoBlock = 1 << 16;
+constexpr int kPaddingBytes = 128;
+
+// Input bytes from memory or from a file read in blocks through a fixed buffer.
+struct ByteSource {
+    const uint8_t* cur = nullptr;
+    const uint8_t* end = nullptr;
+    const uint8_t* windowStart = nullptr;
+    uint64_t consumedBefore = 0;
+    std::FILE* file = nullptr;
+    uint8_t* buffer = nullptr;
+    bool readError = false;
+
+    bool refill() {
+        if (file == nullptr) return false;
+        consumedBefore += static_cast<uint64_t>(end - windowStart);
+        const size_t n = std::fread(buffer, 1, kIoBlock, file);
+        if (n == 0 && std::ferror(file)) readError = true;
+        windowStart = cur = buffer;
+        end = buffer + n;
+        return n > 0;
+    }
+    int get() {
+        if (cur == end && !refill()) return -1;
+        return *cur++;
+    }
+    uint64_t offset() const { return consumedBefore + static_cast<uint64_t>(cur - windowStart); }
+};
+
+// Output bytes gathered in a fixed buffer and handed to a file or a vector block by block.
+struct ByteSink {
+    uint8_t* buffer = nullptr;
+    size_t used = 0;
+    std::FILE* file = nullptr;
+    std::vector<uint8_t>* vec = nullptr;
+    bool failed = false;
+    uint64_t total = 0;
+
+    void flush() {
+        if (used == 0) return;
+        if (file != nullptr) {
+            if (std::fwrite(buffer, 1, used, file) != used) failed = true;
+        } else {
+            vec->insert(vec->end(), buffer, buffer + used);
+        }
+        total += used;
+        used = 0;
+    }
+    void put(uint8_t b) {
+        if (used == kIoBlock) flush();
+        buffer[used++] = b;
+    }
+    void write(const uint8_t* p, size_t n) {
+        while (n > 0) {
+            if (used == kIoBlock) flush();
+            const size_t chunk = std::min(n, kIoBlock - used);
+            std::memcpy(buffer + used, p, chunk);
+            used += chunk;
+            p += chunk;
+            n -= chunk;
+        }
+    }
+};
+
+// Packs values most significant bit first; a byte leaves as soon as it is full.
+struct BitWriter {
+    ByteSink& sink;
+    uint64_t acc = 0;
+    int pending = 0; // bits in acc not yet written, always below 8 between calls
+
+    void put(uint32_t value, int bits) {
+        acc = (acc << bits) | value;
+        pending += bits;
+        while (pending >= 8) {
+            pending -= 8;
+            sink.put(static_cast<uint8_t>(acc >> pending));
+        }
+    }
+    // The last partial byte is completed with zero bits; an empty one writes nothing.
+    void finish() {
+        if (pending > 0) sink.put(static_cast<uint8_t>(acc << (8 - pending)));
+        pending = 0;
+    }
+};
+
+// Reads values most significant bit first. Running out of file is reported, never papered over:
+// the caller stops there.
+struct BitReader {
+    ByteSource& src;
+    uint64_t acc = 0;
+    int count = 0; // unread bits in acc
+
+    bool ensure(int bits) {
+        while (count < bits) {
+            const int b = src.get();
+            if (b < 0) return false;
+            acc = (acc << 8) | static_cast<uint64_t>(b);
+            count += 8;
+        }
+        return true;
+    }
+    uint32_t take(int bits) {
+        count -= bits;
+        return static_cast<uint32_t>(acc >> count) & ((1u << bits) - 1);
+    }
+    uint64_t bitPosition() const { return src.offset() * 8 - static_cast<uint64_t>(count); }
+};
+
+} // namespace
+
+struct PackCodec::Tables {
+    Dictionary dict;
+    uint8_t inBuffer[kIoBlock];
+    uint8_t outBuffer[kIoBlock];
+    PackBreakInfo lastBreak;
+
+    PackStatus runCompressor(ByteSource& src, ByteSink& sink, uint64_t inputSize);
+    PackStatus runExpander(ByteSource& src, ByteSink& sink);
+};
+
+// Compressor: longest match along the tree, emit it, let the dictionary learn, and start the next
+// string with the byte that did not match. Each entry on the matched path is moved to the newest
+// end of the use list, shallowest newest and each deeper one directly older than its parent.
+PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uint64_t inputSize) {
+    if (inputSize > UINT32_MAX) return kPackWriteFailed; // the length would not fit its header
+    dict.reset();
+    for (int i = 0; i < 4; ++i) sink.put(static_cast<uint8_t>(inputSize >> (8 * i)));
+
+    BitWriter bits{sink};
+    uint8_t str[kMaxString];
+    int width = 1;
+    int capacity = 2;
+    int p = kNil;
+    int m = 0;
+    uint64_t bytesRead = 0;
+    uint16_t chain[kMaxString];
+    int a = src.get();
+    while (a >= 0) {
+        // Longest match along the tree. The use list is not consulted while matching, so the
+        // matched entries are moved to its newest end in one go afterwards.
+        int cur = a;
+        int k = 0;
+        int depth = 0;
+        int y;
+        for (;;) {
+            if (cur >= kFirstEntry) chain[depth++] = static_cast<uint16_t>(cur);
+            str[k++] = dict.byte[cur];
+            y = src.get();
+            if (y < 0) break;
+            const int d = dict.findChild(cur, y);
+            if (d == kNil) break;
+            cur = d;
+        }
+        dict.moveToNewestEnd(chain, depth);
+        bytesRead += static_cast<uint64_t>(k);
+        if (cur < kFirstEntry) {
+            bits.put(static_cast<uint32_t>(cur), 9);
+        } else {
+            const int n = dict.entryCount();
+            while (capacity <= n) {
+                capacity *= 2;
+                ++width;
+            }
+            bits.put((1u << width) | static_cast<uint32_t>(cur - kFirstEntry), width + 1);
+        }
+        dict.update(str, k, p, m);
+        p = cur;
+        m = k;
+        a = y;
+    }
+    bits.finish();
+    for (int i = 0; i < kPaddingBytes; ++i) sink.put(0);
+    // A file that could not be read to the end (or changed size meanwhile) would leave a header
+    // that lies about the data: report it instead of handing out a broken file.
+    if (src.readError || bytesRead != inputSize) return kPackCannotOpen;
+    return kPackOk;
+}
+
+// Expander: read a code, walk it up to its byte (moving each entry to the newest end, deepest
+// first, which leaves the same order the compressor's matching made), write the string reversed,
+// then learn exactly as the compressor did. Damaged input stops at the first code that cannot be
+// decoded; see PackBreak for each case.
+PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
+    dict.reset();
+    lastBreak = PackBreakInfo{};
+    uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int b = src.get();
+        if (b < 0) {
+            lastBreak.reason = PackBreak::ShortHeader;
+            lastBreak.bitOffset = src.offset() * 8;
+            return kPackCorrupt;
+        }
+        length |= static_cast<uint32_t>(b) << (8 * i);
+    }
+    lastBreak.storedLength = length;
+
+    BitReader bits{src};
+    uint8_t str[kMaxString];
+    uint16_t chain[kMaxString];
+    int width = 1;
+    int capacity = 2;
+    int p = kNil;
+    int m = 0;
+    uint64_t total = 0;
+    while (total < length) {
+        if (dict.entryCount() >= capacity) {
+            capacity *= 2;
+            ++width;
+        }
+        const uint64_t codeStart = bits.bitPosition();
+        int code = -1;
+        if (bits.ensure(1)) {
+            if (bits.take(1) == 0) {
+                if (bits.ensure(8)) code = static_cast<int>(bits.take(8));
+            } else if (bits.ensure(width)) {
+                code = static_cast<int>(bits.take(width)) + kFirstEntry;
+            }
+        }
+        if (code < 0 || code >= dict.nextCode) {
+            lastBreak.reason = code < 0 ? PackBreak::OutOfBits : PackBreak::UndefinedCode;
+            lastBreak.bitOffset = codeStart;
+            lastBreak.bytesWritten = total;
+            lastBreak.code = code;
+            lastBreak.nextCode = dict.nextCode;
+            return kPackCorrupt;
+        }
+
+        // Walk up to the single byte, filling the string and its entries from the back.
+        const int len = dict.length[code];
+        int c = code;
+        for (int i = len - 1; i > 0; --i) {
+            str[i] = dict.byte[c];
+            chain[i - 1] = static_cast<uint16_t>(c);
+            c = dict.parent[c];
+        }
+        str[0] = static_cast<uint8_t>(c);
+        dict.moveToNewestEnd(chain, len - 1);
+
+        const uint64_t room = length - total;
+        if (static_cast<uint64_t>(len) > room) {
+            sink.write(str, static_cast<size_t>(room));
+            lastBreak.reason = PackBreak::TooLong;
+            lastBreak.bitOffset = codeStart;
+            lastBreak.bytesWritten = length;
+            return kPackCorrupt;
+        }
+        sink.write(str, static_cast<size_t>(len));
+        dict.update(str, len, p, m);
+        total += static_cast<uint64_t>(len);
+        p = code;
+        m = len;
+    }
+    return kPackOk;
+}
+
+PackCodec::PackCodec(GameFolder folder)
+    : folder_(std::move(folder)), tables_(std::make_unique<Tables>()) {}
+
+PackCodec::~PackCodec() = default;
+
+const PackBreakInfo& PackCodec::lastBreak() const {
+    return tables_->lastBreak;
+}
+
+PackStatus PackCodec::convertFile(std::string_view inPath, std::string_view outPath, bool expand) {
+    PackStatus status = kPackOk;
+    std::FILE* in = folder_.open(inPath, "rb");
+    if (in == nullptr) status = kPackCannotOpen;
+    std::FILE* out = folder_.open(outPath, "wb"); // opened (and emptied) even without an input
+    if (out == nullptr) status = kPackCannotOpen;
+    if (status == kPackOk) status = convertStreams(in, out, expand);
+    if (in != nullptr) std::fclose(in);
+    if (out != nullptr && std::fclose(out) != 0 && status == kPackOk) status = kPackWriteFailed;
+    return status;
+}
+
+PackStatus PackCodec::convertStreams(std::FILE* in, std::FILE* out, bool expand) {
+    Tables& t = *tables_;
+    t.lastBreak = PackBreakInfo{};
+    ByteSource src;
+    src.file = in;
+    src.buffer = t.inBuffer;
+    ByteSink sink;
+    sink.file = out;
+    sink.buffer = t.outBuffer;
+
+    PackStatus status;
+    if (expand) {
+        status = t.runExpander(src, sink);
+        if (status == kPackOk && src.readError) status = kPackCorrupt;
+    } else {
+        const off_t start = ftello(in);
+        if (start < 0 || fseeko(in, 0, SEEK_END) != 0) return kPackCannotOpen;
+        const off_t end = ftello(in);
+        if (end < 0 || fseeko(in, start, SEEK_SET) != 0) return kPackCannotOpen;
+        status = t.runCompressor(src, sink, static_cast<uint64_t>(end - start));
+    }
+    sink.flush();
+    if (std::fflush(out) != 0) sink.failed = true;
+    // A write failure does not stop the conversion, but it is reported unless a later failure
+    // (a corrupt stream) took its place.
+    if (sink.failed && status != kPackCorrupt && status != kPackCannotOpen) {
+        status = kPackWriteFailed;
+    }
+    return status;
+}
+
+PackStatus PackCodec::compress(std::span<const uint8_t> in, std::vector<uint8_t>& out) {
+    Tables& t = *tables_;
+    t.lastBreak = PackBreakInfo{};
+    ByteSource src;
+    src.cur = src.windowStart = in.data();
+    src.end = in.data() + in.size();
+    ByteSink sink;
+    sink.vec = &out;
+    sink.buffer = t.outBuffer;
+    const PackStatus status = t.runCompressor(src, sink, in.size());
+    sink.flush();
+    return status;
+}
+
+PackStatus PackCodec::expand(std::span<const uint8_t> in, std::vector<uint8_t>& out) {
+    Tables& t = *tables_;
+    ByteSource src;
+    src.cur = src.windowStart = in.data();
+    src.end = in.data() + in.size();
+    ByteSink sink;
+    sink.vec = &out;
+    sink.buffer = t.outBuffer;
+    const PackStatus status = t.runExpander(src, sink);
+    sink.flush();
+    return status;
+}

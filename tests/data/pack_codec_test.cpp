@@ -1,0 +1,179 @@
+// The codec's stream, byte for byte on small inputs and against a plain second coder on large
+// ones; damaged streams end with status 573 at a stated place; file conversions report failures.
+#include "data/pack_codec.h"
+#include "tests/data/plain_pack_coder.h"
+#include "tests/data/sample_inputs.h"
+#include "tests/data/test_files.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::vector<uint8_t> bytesOf(std::string_view s) {
+    return {s.begin(), s.end()};
+}
+
+std::vector<uint8_t> withPadding(std::vector<uint8_t> v) {
+    v.insert(v.end(), 128, 0);
+    return v;
+}
+
+class PackCodecTest : public ::testing::Test {
+protected:
+    std::vector<uint8_t> compress(const std::vector<uint8_t>& in) {
+        std::vector<uint8_t> out;
+        EXPECT_EQ(codec.compress(in, out), kPackOk);
+        return out;
+    }
+    PackStatus expand(const std::vector<uint8_t>& in, std::vector<uint8_t>& out) {
+        out.clear();
+        return codec.expand(in, out);
+    }
+    PackCodec codec;
+};
+
+TEST_F(PackCodecTest, KnownStreams) {
+    struct Case {
+        const char* input;
+        std::vector<uint8_t> expected;
+    };
+    const Case cases[] = {
+        // No code at all: the length and the padding.
+        {"", withPadding({0, 0, 0, 0})},
+        // Three literals of 9 bits, completed with zeros.
+        {"abc", withPadding({3, 0, 0, 0, 0x30, 0x98, 0x8C, 0x60})},
+        // Two literals, then entry 256 ("aa") with a 1-bit code.
+        {"aaaa", withPadding({4, 0, 0, 0, 0x30, 0x98, 0x60})},
+        // "ab" and "bc" exist when the last "ab" is coded: 2 bits (1 00).
+        {"abcab", withPadding({5, 0, 0, 0, 0x30, 0x98, 0x8C, 0x70})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(compress(bytesOf(c.input)), c.expected);
+        std::vector<uint8_t> back;
+        EXPECT_EQ(expand(c.expected, back), kPackOk);
+        EXPECT_EQ(back, bytesOf(c.input));
+    }
+}
+
+// A run of one byte is cut into strings of 1, 1, 2, 3 ... 100 bytes; from there no longer entry
+// is made, so each further 100 bytes cost exactly one 8-bit code (flag + 7 bits for 99 entries).
+TEST_F(PackCodecTest, StringsStopAtOneHundredBytes) {
+    const size_t head = 2 + (2 + 100) * 99 / 2; // 5051 bytes up to the first 100-byte string
+    const auto shortRun = compress(std::vector<uint8_t>(head, 'x'));
+    const auto longRun = compress(std::vector<uint8_t>(head + 100 * 800, 'x'));
+    EXPECT_EQ(longRun.size(), shortRun.size() + 800);
+
+    std::vector<uint8_t> back;
+    ASSERT_EQ(expand(longRun, back), kPackOk);
+    EXPECT_EQ(back, std::vector<uint8_t>(head + 100 * 800, 'x'));
+}
+
+// Several megabytes of mixed data fill the dictionary many times over: entries are recycled
+// with new meanings. The stream must equal the plain coder's bit for bit, and each side must
+// expand the other's output.
+TEST_F(PackCodecTest, LongMixedDataMatchesThePlainCoder) {
+    std::vector<uint8_t> data;
+    auto append = [&](const std::vector<uint8_t>& part) {
+        data.insert(data.end(), part.begin(), part.end());
+    };
+    append(sample::mapFile());
+    append(sample::text(600000));
+    append(sample::noise(300000));
+    append(sample::saveRecord());
+    append(std::vector<uint8_t>(70000, 0));
+    append(sample::mapFile(7));
+    append(sample::noise(200000, 9));
+    append(sample::text(300000, 11));
+
+    const auto packed = compress(data);
+    auto plain = std::make_unique<PlainPackCoder>();
+    EXPECT_TRUE(plain->compress(data) == packed) << "streams differ";
+
+    std::vector<uint8_t> back;
+    ASSERT_EQ(expand(packed, back), kPackOk);
+    EXPECT_TRUE(back == data);
+
+    std::vector<uint8_t> plainBack;
+    ASSERT_TRUE(plain->expand(packed, plainBack));
+    EXPECT_TRUE(plainBack == data);
+}
+
+// Damaged streams always end, never read past the tables, and keep what was expanded so far.
+TEST_F(PackCodecTest, DamagedStreamsStopWithCorruptStatus) {
+    std::vector<uint8_t> hugeLength = withPadding({0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x98, 0x8C, 0x60});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> stream;
+        PackBreak reason;
+        size_t kept; // bytes of output left
+        uint64_t bitOffset;
+    };
+    const Case cases[] = {
+        {"empty file", {}, PackBreak::ShortHeader, 0, 0},
+        {"short header", {3, 0, 0}, PackBreak::ShortHeader, 0, 24},
+        // a, b, c, then 1 11: code 259 while only 256 and 257 exist.
+        {"undefined code", {6, 0, 0, 0, 0x30, 0x98, 0x8C, 0x7C}, PackBreak::UndefinedCode, 3, 59},
+        // The first literal needs 9 bits; only 8 are there.
+        {"bits run out", {3, 0, 0, 0, 0x30}, PackBreak::OutOfBits, 0, 32},
+        // "abc", then 5 + 1024 zero bits read as 114 literal zeros, then the file ends.
+        {"huge length", hugeLength, PackBreak::OutOfBits, 3 + 114, 32 + 27 + 114 * 9},
+        // "aaaa" under a header of 3: the last string would run past the stored length.
+        {"string past length", withPadding({3, 0, 0, 0, 0x30, 0x98, 0x60}), PackBreak::TooLong, 3,
+         32 + 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> out;
+        EXPECT_EQ(expand(c.stream, out), kPackCorrupt);
+        EXPECT_EQ(codec.lastBreak().reason, c.reason);
+        EXPECT_EQ(out.size(), c.kept);
+        EXPECT_EQ(codec.lastBreak().bytesWritten, c.kept);
+        EXPECT_EQ(codec.lastBreak().bitOffset, c.bitOffset);
+    }
+    std::vector<uint8_t> out;
+    expand({6, 0, 0, 0, 0x30, 0x98, 0x8C, 0x7C}, out);
+    EXPECT_EQ(codec.lastBreak().code, 259);
+    EXPECT_EQ(codec.lastBreak().nextCode, 258);
+    // A length of 0 never looks at what follows.
+    EXPECT_EQ(expand({0, 0, 0, 0, 0xFF, 0xFF}, out), kPackOk);
+    EXPECT_TRUE(out.empty());
+}
+
+// Files go through fixed buffers in blocks; the result must be the in-memory stream exactly.
+TEST_F(PackCodecTest, FileConversionMatchesMemory) {
+    ScratchFolder folder;
+    PackCodec fileCodec{GameFolder(folder.root())};
+    const auto data = sample::mapFile(3);
+    folder.write("map/town.map", data);
+
+    ASSERT_EQ(fileCodec.convertFile("map\\town.map", "map\\packed.map", false), kPackOk);
+    EXPECT_TRUE(folder.read("map/packed.map") == compress(data));
+    ASSERT_EQ(fileCodec.convertFile("map\\packed.map", "map\\back.map", true), kPackOk);
+    EXPECT_TRUE(folder.read("map/back.map") == data);
+}
+
+TEST_F(PackCodecTest, FileFailuresAreReported) {
+    ScratchFolder folder;
+    PackCodec fileCodec{GameFolder(folder.root())};
+    folder.write("in.bin", sample::text(200000));
+
+    // A missing input still creates (empties) the output, as the game has always done.
+    folder.write("out.bin", {1, 2, 3});
+    EXPECT_EQ(fileCodec.convertFile("missing.bin", "out.bin", true), kPackCannotOpen);
+    EXPECT_TRUE(folder.exists("out.bin"));
+    EXPECT_TRUE(folder.read("out.bin").empty());
+
+    EXPECT_EQ(fileCodec.convertFile("in.bin", "no_such_folder\\out.bin", false), kPackCannotOpen);
+
+    // A full disk: every write fails and the conversion says so.
+    PackCodec rootCodec;
+    const std::string in = folder.file("in.bin").string();
+    EXPECT_EQ(rootCodec.convertFile(in, "/dev/full", false), kPackWriteFailed);
+    ASSERT_EQ(fileCodec.convertFile("in.bin", "packed.bin", false), kPackOk);
+    EXPECT_EQ(rootCodec.convertFile(folder.file("packed.bin").string(), "/dev/full", true),
+              kPackWriteFailed);
+}
+
+} // namespace

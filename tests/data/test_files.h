@@ -1,0 +1,55 @@
+// A scratch game folder per test, and small helpers to put bytes into it and read them back.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        path_ = std::filesystem::temp_directory_path() / ("nl_data_" + name);
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+
+    std::string root() const { return path_.string(); }
+    std::filesystem::path file(const std::string& relative) const { return path_ / relative; }
+
+    void write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+        std::filesystem::create_directories(file(relative).parent_path());
+        std::ofstream out(file(relative), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<uint8_t> read(const std::string& relative) const {
+        std::ifstream in(file(relative), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    bool exists(const std::string& relative) const {
+        return std::filesystem::exists(file(relative));
+    }
+
+    // Every regular file under the folder, relative and with slashes.
+    std::vector<std::string> listing() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(path_)) {
+            if (e.is_regular_file()) names.push_back(e.path().lexically_relative(path_).string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
