@@ -88,6 +88,7 @@ bool SdlBackend::open(const WindowConfig& config) {
         return false;
     }
     videoStarted_ = true;
+    setScreenSaverEnabled(screenSaverWanted_);
 
     const int width = std::max(1, config.width);
     const int height = std::max(1, config.height);
@@ -369,11 +370,12 @@ int SdlBackend::controllerBits() {
 }
 
 bool SdlBackend::screenSaverEnabled() {
-    if (!videoStarted_) return true;
+    if (!videoStarted_) return screenSaverWanted_;
     return SDL_IsScreenSaverEnabled() == SDL_TRUE;
 }
 
 void SdlBackend::setScreenSaverEnabled(bool enabled) {
+    screenSaverWanted_ = enabled;
     if (!videoStarted_) return;
     if (enabled) {
         SDL_EnableScreenSaver();

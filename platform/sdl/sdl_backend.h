@@ -68,6 +68,9 @@ private:
     bool controllersStarted_ = false;
     bool closed_ = false;
     bool fullScreen_ = false;
+    // What the game asked for the screen saver; the game may ask before the window opens,
+    // so it is applied when video starts.
+    bool screenSaverWanted_ = true;
     bool hideEnter_ = false; // Enter stays hidden from the game after Alt+Enter until released
     bool reportedSurfaceError_ = false;
     uint64_t lastPumpTicks_ = 0;

@@ -217,6 +217,21 @@ TEST_F(SdlBackendTest, ControllerPluggedInAndOutWhileRunning) {
     SDL_JoystickDetachVirtual(0);
 }
 
+// The game switches the screen saver off before it starts the kit, and restores it at the end.
+TEST_F(SdlBackendTest, ScreenSaverChoiceMadeBeforeTheWindowHolds) {
+    SdlBackend backend;
+    EXPECT_TRUE(backend.screenSaverEnabled());
+    backend.setScreenSaverEnabled(false);
+    EXPECT_FALSE(backend.screenSaverEnabled());
+    ASSERT_TRUE(backend.open(WindowConfig{}));
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(backend.screenSaverEnabled());
+    backend.setScreenSaverEnabled(true);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    backend.close();
+    EXPECT_TRUE(backend.screenSaverEnabled());
+}
+
 TEST_F(SdlBackendTest, ClockMovesWithRealTime) {
     SdlBackend backend;
     const uint32_t before = backend.nowMs();
