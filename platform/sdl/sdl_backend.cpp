@@ -60,11 +60,13 @@ void fillBorders(SDL_Surface* surface, const ScaleLayout& layout) {
 
 } // namespace
 
-SdlBackend::SdlBackend(Presentation presentation) : presentation_(presentation) {
+SdlBackend::SdlBackend(Presentation presentation)
+    : presentation_(presentation), clockStart_(std::chrono::steady_clock::now()) {
     // The kit's millisecond clock counts from an arbitrary point, like the host's uptime
     // counters do; starting it somewhere other than zero lets the clock-seeded random
-    // numbers differ from one run to the next.
-    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    // numbers differ from one run to the next. Kept small so that it stays far from
+    // overflowing for weeks of play.
+    const auto sinceBoot = clockStart_.time_since_epoch();
     clockOffset_ = static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count() % 1000000);
 }
@@ -126,7 +128,7 @@ bool SdlBackend::open(const WindowConfig& config) {
 
     lastFrame_ = Surface(width, height, 0xFF000000u);
     show(lastFrame_);
-    lastPumpTicks_ = SDL_GetTicks64();
+    lastPumpMs_ = nowMs();
     return true;
 }
 
@@ -167,9 +169,8 @@ bool SdlBackend::pumpEvents() {
     // The game's busy-wait frame pacing asks for events in a tight loop. Giving up the rest
     // of the millisecond when asked twice within one keeps that loop from burning a core;
     // the pacing itself only needs millisecond steps.
-    const uint64_t now = SDL_GetTicks64();
-    if (!anyEvent && now == lastPumpTicks_) SDL_Delay(1);
-    lastPumpTicks_ = SDL_GetTicks64();
+    if (!anyEvent && nowMs() == lastPumpMs_) SDL_Delay(1);
+    lastPumpMs_ = nowMs();
     return !closed_;
 }
 
@@ -329,8 +330,12 @@ void SdlBackend::show(const Surface& frame) {
     SDL_UpdateWindowSurface(window_);
 }
 
+// Not SDL's tick counter: that one starts again from zero when SDL is shut down and restarted.
 uint32_t SdlBackend::nowMs() {
-    return static_cast<uint32_t>(SDL_GetTicks64() + clockOffset_);
+    const auto elapsed = std::chrono::steady_clock::now() - clockStart_;
+    return clockOffset_ +
+           static_cast<uint32_t>(
+               std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 void SdlBackend::sleepMs(int milliseconds) {
