@@ -28,6 +28,16 @@ void reportNoDisplay(const char* step) {
                  step, SDL_GetError());
 }
 
+bool isInvisibleDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Tests and tools name a driver explicitly (SDL_VIDEODRIVER=dummy).
+bool videoDriverRequested() {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested && *requested;
+}
+
 // The largest whole-number enlargement of the logical screen that leaves room on the desktop
 // for window borders and panels; a 320 x 240 window is too small to play in on most screens.
 int initialWindowScale(int width, int height) {
@@ -90,6 +100,14 @@ bool SdlBackend::open(const WindowConfig& config) {
         return false;
     }
     videoStarted_ = true;
+    // With no window system SDL falls back to drivers that draw nowhere; a game running
+    // unseen is no use to a player, so that counts as no display unless asked for by name.
+    if (isInvisibleDriver(SDL_GetCurrentVideoDriver()) && !videoDriverRequested()) {
+        SDL_SetError("only the \"%s\" stand-in driver is available", SDL_GetCurrentVideoDriver());
+        reportNoDisplay("starting video");
+        close();
+        return false;
+    }
     setScreenSaverEnabled(screenSaverWanted_);
 
     const int width = std::max(1, config.width);

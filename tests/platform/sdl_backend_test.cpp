@@ -142,21 +142,30 @@ TEST_F(SdlBackendTest, FullScreenFromTheStart) {
     EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Without a window system: neither the X11 driver asked for by name nor SDL's own choice
+// (which falls back to drivers that draw nowhere) may give a window nobody can see.
 TEST_F(SdlBackendTest, NoDisplaySaysSoAndFails) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    SdlBackend backend;
-    testing::internal::CaptureStderr();
-    const bool opened = backend.open(WindowConfig{});
-    const std::string message = testing::internal::GetCapturedStderr();
+    for (const char* driver : {"x11", ""}) {
+        if (*driver) {
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        SdlBackend backend;
+        testing::internal::CaptureStderr();
+        const bool opened = backend.open(WindowConfig{});
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(opened) << driver;
+        EXPECT_NE(message.find("nightlark: no display available ("), std::string::npos)
+            << driver << ": " << message;
+        EXPECT_TRUE(backend.pumpEvents());   // nothing was opened, nothing to close
+        backend.present(quarters(320, 240)); // and nothing breaks
+    }
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_FALSE(opened);
-    EXPECT_NE(message.find("nightlark: no display available ("), std::string::npos) << message;
-    EXPECT_TRUE(backend.pumpEvents());   // nothing was opened, nothing to close
-    backend.present(quarters(320, 240)); // and nothing breaks
 }
 
 // A virtual controller stands in for a pad plugged in and pulled out while the game runs.
