@@ -13,9 +13,9 @@ std::unique_ptr<KitContext> gKit;
 
 KitContext::KitContext() = default;
 
-KitContext::~KitContext() {
-    if (initialised && backend) backend->close();
-}
+// Touches no backend: at program exit the backend object may already be gone. DxEnd (or
+// resetKitContext) closes it while it still exists.
+KitContext::~KitContext() = default;
 
 KitContext& kitContext() {
     if (!gKit) gKit = std::make_unique<KitContext>();
@@ -23,6 +23,7 @@ KitContext& kitContext() {
 }
 
 void resetKitContext() {
+    if (gKit && gKit->initialised && gKit->backend) gKit->backend->close();
     gKit = std::make_unique<KitContext>();
 }
 

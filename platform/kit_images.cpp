@@ -7,6 +7,7 @@
 #include "platform/render/image_ops.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -128,7 +129,12 @@ int DxSaveDrawScreen(int x1, int y1, int x2, int y2, const char* file, int forma
     KitContext& kit = kitContext();
     if (!kit.initialised || !file || format != kDxSaveBmp) return -1;
     // A missing folder is an ordinary failure: no file and no message.
-    return writeBmp24(DxNativePath(file), kit.backBuffer, x1, y1, x2 - x1, y2 - y1) ? 0 : -1;
+    const auto extent = [](int from, int to) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from, 0, INT32_MAX));
+    };
+    return writeBmp24(DxNativePath(file), kit.backBuffer, x1, y1, extent(x1, x2), extent(y1, y2))
+               ? 0
+               : -1;
 }
 
 // ---- mask screen ------------------------------------------------------------------------

@@ -88,7 +88,7 @@ int DxEnd() {
     kit.initialised = false;
     kit.images.clear();
     kit.masks.clear();
-    kit.printLog.clear();
+    kit.printLog.release();
     kit.renderer.setTarget(nullptr);
     kit.backBuffer = Surface();
     kit.presentation = Surface();

@@ -45,8 +45,18 @@ std::string findPrintLogFont() {
 }
 
 PrintLog::~PrintLog() {
+    release();
+}
+
+void PrintLog::release() {
+    clear();
+    overlay_ = Surface();
+    overlayRows_ = 0;
     if (font_) TTF_CloseFont(font_);
     if (ttfStarted_) TTF_Quit();
+    font_ = nullptr;
+    ttfStarted_ = false;
+    fontTried_ = false;
 }
 
 void PrintLog::append(std::string_view text) {

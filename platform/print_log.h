@@ -21,6 +21,8 @@ public:
     // UTF-8 text; "\n" starts a new line.
     void append(std::string_view text);
     void clear();
+    // Clears the text and lets go of the font (the kit is ending).
+    void release();
     bool empty() const { return text_.empty(); }
     const std::string& text() const { return text_; }
 

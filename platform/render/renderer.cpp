@@ -135,7 +135,8 @@ void Renderer::drawImagePart(int x, int y, int srcX, int srcY, int width, int he
         const auto fn = span::pick<span::Backward>(mode_, transparent, bright, masked);
         for (int64_t j = j0; j < j1; ++j) {
             const int64_t dy = y + j;
-            const uint32_t* src = image.row(static_cast<int>(srcY + j)) + (srcX + width - 1 - i0);
+            const uint32_t* src =
+                image.row(static_cast<int>(srcY + j)) + (int64_t{srcX} + width - 1 - i0);
             const uint8_t* m = masked ? mask_.data() + dy * tw + x + i0 : nullptr;
             fn(target_->pixels.data() + dy * tw + x + i0, m, n, span::Backward{src}, st);
         }
@@ -219,8 +220,8 @@ void Renderer::drawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool fil
     // The border, every pixel once so that a translucent outline has even corners.
     solidSpan(x1, x2, y1, colour);
     if (y2 - 1 > y1) solidSpan(x1, x2, y2 - 1, colour);
-    for (int y = y1 + 1; y < y2 - 1; ++y) {
-        if (y < clip_.y1 || y >= clip_.y2) continue;
+    const int sideFirst = std::max(y1 + 1, clip_.y1), sideEnd = std::min(y2 - 1, clip_.y2);
+    for (int y = sideFirst; y < sideEnd; ++y) {
         solidSpan(x1, x1 + 1, y, colour);
         if (x2 - 1 > x1) solidSpan(x2 - 1, x2, y, colour);
     }

@@ -82,6 +82,17 @@ TEST_F(KitDraw, PngAlphaIsKeptAndReverseFlagMirrors) {
     EXPECT_EQ(backPixel(2, 1), 0xFF0A14F0u);
 }
 
+TEST_F(KitDraw, JpegPicturesLoadOpaque) {
+    ASSERT_TRUE(writeJpegFile(folder.file("pic.jpg"), Surface(16, 8, 0xFF8040C0)));
+    const int image = DxLoadImage(folder.file("pic.jpg").c_str(), 0);
+    ASSERT_GE(image, 0);
+    DxDrawImage(0, 0, image, 1);
+    const uint32_t p = backPixel(8, 4);
+    EXPECT_NEAR(redOf(p), 0x80, 6);
+    EXPECT_NEAR(greenOf(p), 0x40, 6);
+    EXPECT_NEAR(blueOf(p), 0xC0, 6);
+}
+
 TEST_F(KitDraw, SplitImageTilesAreNumberedRowByRow) {
     // A sheet of 3 x 2 tiles of 2 x 2 pixels; tile (column c, row r) is filled with 10*r + c + 1.
     Surface sheet(6, 4);

@@ -33,6 +33,17 @@ inline bool writeBmpFile(const std::string& path, const Surface& s) {
     return writeBmp24(path, s, 0, 0, s.width, s.height);
 }
 
+// JPEG at high quality (lossy: colours come back close, not exact).
+inline bool writeJpegFile(const std::string& path, const Surface& s) {
+    SDL_Surface* sdl =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(s.pixels.data()), s.width,
+                                           s.height, 32, s.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!sdl) return false;
+    const bool ok = IMG_SaveJPG(sdl, path.c_str(), 95) == 0;
+    SDL_FreeSurface(sdl);
+    return ok;
+}
+
 // 32-bit PNG with the surface's alpha.
 inline bool writePngFile(const std::string& path, const Surface& s) {
     SDL_Surface* sdl =

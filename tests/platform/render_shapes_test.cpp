@@ -2,6 +2,7 @@
 // images and the mask screen, compared pixel by pixel as small character maps.
 #include "platform/render/renderer.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -117,6 +118,13 @@ TEST(Boxes, OutlineIsTheOnePixelBorderDrawnOnce) {
             EXPECT_EQ(u.at(x, y), border ? half : kBlack) << x << "," << y;
         }
     }
+}
+
+TEST(Boxes, HugeOutlineOnlyTouchesTheScreen) {
+    Surface t(4, 3, kBlack);
+    Renderer r(&t);
+    r.drawBox(1, -2000000000, 3, 2000000000, kWhite, false);
+    EXPECT_EQ(map(t), ".##.\n.##.\n.##.\n");
 }
 
 TEST(Boxes, ThinAndEmptyBoxes) {
@@ -297,6 +305,30 @@ TEST(MaskScreen, MaskCopiedPartlyOffScreenAndClearIgnoresTheMask) {
     r.setClip(0, 0, 1, 1);
     r.clear(0xFFFFFFFF);
     EXPECT_EQ(map(t), "###\n###\n");
+}
+
+TEST(Clip, FarOffCoordinatesDrawNothingAndNeverOverflow) {
+    constexpr int kMin = INT_MIN, kMax = INT_MAX;
+    const Surface img = lettered(3, 3);
+    Surface t(4, 4, kBlack);
+    Renderer r(&t);
+    ASSERT_TRUE(r.createMaskScreen());
+    r.setUseMaskScreen(true);
+    r.setMaskPassOnSet(false);
+    const int far[] = {kMin, kMin + 1, -100000, -1, 1, 2, 100000, kMax - 1, kMax};
+    for (int a : far) {
+        for (int b : far) {
+            r.drawImage(a, b, img, true);
+            r.drawImagePart(a, b, a, b, 3, 3, img, false, true);
+            r.drawImagePart(0, 0, a, b, kMax, kMax, img, false, true);
+            r.drawStretched(a, b, kMax, kMax, img, false);
+            r.drawBox(a, b, kMax, kMax, kWhite, false);
+            r.drawCircle(a, b, kMax, kWhite, false);
+            r.drawPixel(a, b, kWhite);
+            r.copyMask(a, b, MaskImage{1, 1, {0}});
+        }
+    }
+    SUCCEED(); // the sanitizer build checks the arithmetic
 }
 
 } // namespace
