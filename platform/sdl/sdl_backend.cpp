@@ -28,6 +28,16 @@ void reportNoDisplay(const char* step) {
                  step, SDL_GetError());
 }
 
+bool isInvisibleDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Tests and tools name a driver explicitly (SDL_VIDEODRIVER=dummy).
+bool videoDriverRequested() {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    return requested && *requested;
+}
+
 // The largest whole-number enlargement of the logical screen that leaves room on the desktop
 // for window borders and panels; a 320 x 240 window is too small to play in on most screens.
 int initialWindowScale(int width, int height) {
@@ -60,11 +70,13 @@ void fillBorders(SDL_Surface* surface, const ScaleLayout& layout) {
 
 } // namespace
 
-SdlBackend::SdlBackend(Presentation presentation) : presentation_(presentation) {
+SdlBackend::SdlBackend(Presentation presentation)
+    : presentation_(presentation), clockStart_(std::chrono::steady_clock::now()) {
     // The kit's millisecond clock counts from an arbitrary point, like the host's uptime
     // counters do; starting it somewhere other than zero lets the clock-seeded random
-    // numbers differ from one run to the next.
-    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    // numbers differ from one run to the next. Kept small so that it stays far from
+    // overflowing for weeks of play.
+    const auto sinceBoot = clockStart_.time_since_epoch();
     clockOffset_ = static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count() % 1000000);
 }
@@ -88,6 +100,15 @@ bool SdlBackend::open(const WindowConfig& config) {
         return false;
     }
     videoStarted_ = true;
+    // With no window system SDL falls back to drivers that draw nowhere; a game running
+    // unseen is no use to a player, so that counts as no display unless asked for by name.
+    if (isInvisibleDriver(SDL_GetCurrentVideoDriver()) && !videoDriverRequested()) {
+        SDL_SetError("only the \"%s\" stand-in driver is available", SDL_GetCurrentVideoDriver());
+        reportNoDisplay("starting video");
+        close();
+        return false;
+    }
+    setScreenSaverEnabled(screenSaverWanted_);
 
     const int width = std::max(1, config.width);
     const int height = std::max(1, config.height);
@@ -125,7 +146,7 @@ bool SdlBackend::open(const WindowConfig& config) {
 
     lastFrame_ = Surface(width, height, 0xFF000000u);
     show(lastFrame_);
-    lastPumpTicks_ = SDL_GetTicks64();
+    lastPumpMs_ = nowMs();
     return true;
 }
 
@@ -166,9 +187,8 @@ bool SdlBackend::pumpEvents() {
     // The game's busy-wait frame pacing asks for events in a tight loop. Giving up the rest
     // of the millisecond when asked twice within one keeps that loop from burning a core;
     // the pacing itself only needs millisecond steps.
-    const uint64_t now = SDL_GetTicks64();
-    if (!anyEvent && now == lastPumpTicks_) SDL_Delay(1);
-    lastPumpTicks_ = SDL_GetTicks64();
+    if (!anyEvent && nowMs() == lastPumpMs_) SDL_Delay(1);
+    lastPumpMs_ = nowMs();
     return !closed_;
 }
 
@@ -328,8 +348,12 @@ void SdlBackend::show(const Surface& frame) {
     SDL_UpdateWindowSurface(window_);
 }
 
+// Not SDL's tick counter: that one starts again from zero when SDL is shut down and restarted.
 uint32_t SdlBackend::nowMs() {
-    return static_cast<uint32_t>(SDL_GetTicks64() + clockOffset_);
+    const auto elapsed = std::chrono::steady_clock::now() - clockStart_;
+    return clockOffset_ +
+           static_cast<uint32_t>(
+               std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 void SdlBackend::sleepMs(int milliseconds) {
@@ -369,11 +393,12 @@ int SdlBackend::controllerBits() {
 }
 
 bool SdlBackend::screenSaverEnabled() {
-    if (!videoStarted_) return true;
+    if (!videoStarted_) return screenSaverWanted_;
     return SDL_IsScreenSaverEnabled() == SDL_TRUE;
 }
 
 void SdlBackend::setScreenSaverEnabled(bool enabled) {
+    screenSaverWanted_ = enabled;
     if (!videoStarted_) return;
     if (enabled) {
         SDL_EnableScreenSaver();

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/render/surface.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -68,9 +69,13 @@ private:
     bool controllersStarted_ = false;
     bool closed_ = false;
     bool fullScreen_ = false;
+    // What the game asked for the screen saver; the game may ask before the window opens,
+    // so it is applied when video starts.
+    bool screenSaverWanted_ = true;
     bool hideEnter_ = false; // Enter stays hidden from the game after Alt+Enter until released
     bool reportedSurfaceError_ = false;
-    uint64_t lastPumpTicks_ = 0;
+    uint32_t lastPumpMs_ = 0;
+    std::chrono::steady_clock::time_point clockStart_;
     uint32_t clockOffset_ = 0;
     std::string title_;
     Surface lastFrame_; // shown again when the window is exposed or resized between frames

@@ -217,8 +217,9 @@ TEST_F(KitDemoRun, BadScriptsAndOptionsStopBeforeTheGame) {
 const std::string kLsan = "LSAN_OPTIONS=suppressions=" E2E_DIR "/lsan.supp:print_suppressions=0";
 
 TEST(KitDemoLive, WithoutADisplayItSaysSoAndFails) {
-    const CommandResult run = runCommand(
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") + KIT_DEMO_LIVE);
+    const CommandResult run =
+        runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 ") +
+                   KIT_DEMO_LIVE);
     EXPECT_NE(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("nightlark: no display available ("), std::string::npos)
         << run.output;

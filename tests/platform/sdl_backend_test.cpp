@@ -1,6 +1,7 @@
 // The live backend on SDL's dummy video driver: presentation into the window, closing,
 // Alt+Enter, and the message when there is no display at all.
 #include "platform/render/surface.h"
+#include "platform/scan_codes.h"
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
@@ -141,21 +142,103 @@ TEST_F(SdlBackendTest, FullScreenFromTheStart) {
     EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Without a window system: neither the X11 driver asked for by name nor SDL's own choice
+// (which falls back to drivers that draw nowhere) may give a window nobody can see.
 TEST_F(SdlBackendTest, NoDisplaySaysSoAndFails) {
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    SdlBackend backend;
-    testing::internal::CaptureStderr();
-    const bool opened = backend.open(WindowConfig{});
-    const std::string message = testing::internal::GetCapturedStderr();
+    for (const char* driver : {"x11", ""}) {
+        if (*driver) {
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        SdlBackend backend;
+        testing::internal::CaptureStderr();
+        const bool opened = backend.open(WindowConfig{});
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(opened) << driver;
+        EXPECT_NE(message.find("nightlark: no display available ("), std::string::npos)
+            << driver << ": " << message;
+        EXPECT_TRUE(backend.pumpEvents());   // nothing was opened, nothing to close
+        backend.present(quarters(320, 240)); // and nothing breaks
+    }
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
-    EXPECT_FALSE(opened);
-    EXPECT_NE(message.find("nightlark: no display available ("), std::string::npos) << message;
-    EXPECT_TRUE(backend.pumpEvents());   // nothing was opened, nothing to close
-    backend.present(quarters(320, 240)); // and nothing breaks
+}
+
+// A virtual controller stands in for a pad plugged in and pulled out while the game runs.
+TEST_F(SdlBackendTest, ControllerPluggedInAndOutWhileRunning) {
+    // The dummy window never has the focus, and SDL ignores pads of unfocused games.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SdlBackend backend;
+    ASSERT_TRUE(backend.open(WindowConfig{}));
+    EXPECT_EQ(backend.controllerBits(), 0);
+
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    EXPECT_TRUE(backend.pumpEvents());
+    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(stick, nullptr) << "the backend did not open the new controller";
+
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    SDL_JoystickUpdate();
+    EXPECT_TRUE(backend.pumpEvents());
+    EXPECT_EQ(backend.controllerBits(), pad::kButton2 | pad::kLeft);
+
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    EXPECT_TRUE(backend.pumpEvents());
+    EXPECT_EQ(backend.controllerBits(), 0);
+
+    // Plugged in again: picked up again.
+    const int again = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(again, 0) << SDL_GetError();
+    EXPECT_TRUE(backend.pumpEvents());
+    stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(again));
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+    SDL_JoystickUpdate();
+    EXPECT_TRUE(backend.pumpEvents());
+    EXPECT_EQ(backend.controllerBits(), pad::kButton8);
+
+    // A second pad waits; when the first is pulled out, the second takes over.
+    const int second = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(second, 0) << SDL_GetError();
+    EXPECT_TRUE(backend.pumpEvents());
+    SDL_Joystick* other = SDL_JoystickOpen(second);
+    ASSERT_NE(other, nullptr);
+    SDL_JoystickSetVirtualButton(other, SDL_CONTROLLER_BUTTON_Y, 1);
+    SDL_JoystickUpdate();
+    EXPECT_TRUE(backend.pumpEvents());
+    EXPECT_EQ(backend.controllerBits(), pad::kButton8);
+    SDL_JoystickDetachVirtual(again);
+    EXPECT_TRUE(backend.pumpEvents());
+    EXPECT_EQ(backend.controllerBits(), pad::kButton1);
+    SDL_JoystickClose(other);
+    SDL_JoystickDetachVirtual(0);
+}
+
+// The game switches the screen saver off before it starts the kit, and restores it at the end.
+TEST_F(SdlBackendTest, ScreenSaverChoiceMadeBeforeTheWindowHolds) {
+    SdlBackend backend;
+    EXPECT_TRUE(backend.screenSaverEnabled());
+    backend.setScreenSaverEnabled(false);
+    EXPECT_FALSE(backend.screenSaverEnabled());
+    ASSERT_TRUE(backend.open(WindowConfig{}));
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(backend.screenSaverEnabled());
+    backend.setScreenSaverEnabled(true);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    backend.close();
+    EXPECT_TRUE(backend.screenSaverEnabled());
 }
 
 TEST_F(SdlBackendTest, ClockMovesWithRealTime) {
