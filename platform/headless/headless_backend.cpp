@@ -26,6 +26,7 @@ void HeadlessBackend::setTitle(const std::string& title) {
 
 bool HeadlessBackend::pumpEvents() {
     clock_ += 1;
+    if (options_.clockListener) options_.clockListener(clock_);
     if (options_.frameLimit > 0 && presented_ >= options_.frameLimit) closed_ = true;
     // Events for frame N reach the game while it prepares frame N, i.e. after N - 1 frames.
     input_.applyUpTo(presented_ + 1);
@@ -59,7 +60,9 @@ void HeadlessBackend::present(const Surface& frame) {
 }
 
 void HeadlessBackend::sleepMs(int milliseconds) {
-    if (milliseconds > 0) clock_ += static_cast<uint32_t>(milliseconds);
+    if (milliseconds <= 0) return;
+    clock_ += static_cast<uint32_t>(milliseconds);
+    if (options_.clockListener) options_.clockListener(clock_);
 }
 
 void HeadlessBackend::advance(int milliseconds) {

@@ -21,6 +21,9 @@ struct HeadlessOptions {
     int frameLimit = 0;         // after this many presented frames the window "closes"; 0 = none
     std::string dumpFolder;     // when set, every presented frame is written there
     bool keepLastFrame = false; // keeps a copy of the last presented frame (tests)
+    // Told the virtual time whenever it moves, so that sound and music follow the same clock
+    // as the pictures (the runner renders the mix offline through it).
+    void (*clockListener)(uint32_t nowMs) = nullptr;
 };
 
 class HeadlessBackend final : public Backend {

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/runner_options.h"
 #include "platform/kit.h"
+#include "platform/kit_sound.h"
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,13 @@ std::string absoluteFrom(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.string();
+}
+
+// The sound side counts from the moment it started, so a recording begins with the run.
+uint32_t gSoundClockStart = 0;
+
+void advanceSound(uint32_t nowMs) {
+    DxAdvanceSoundClock(nowMs - gSoundClockStart);
 }
 
 } // namespace
@@ -48,6 +56,7 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
         headless.shots.push_back(shot);
     }
     headless.frameLimit = options.frameLimit;
+    headless.clockListener = advanceSound;
     headless.dumpFolder = absoluteFrom(options.dumpFolder);
     if (!headless.dumpFolder.empty()) {
         std::error_code ignored;
@@ -60,9 +69,16 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
         return 2;
     }
 
+    const std::string audioFile = absoluteFrom(options.audioFile);
     HeadlessBackend backend(std::move(headless));
     installBackend(&backend);
     DxSeedRandom(options.seed);
+    // Sound is mixed offline on the virtual clock, so a run sounds the same every time.
+    gSoundClockStart = backend.nowMs();
+    DxStartSound(DxSoundOutput::Offline);
+    if (!audioFile.empty() && DxRecordSound(audioFile.c_str()) != 0) {
+        std::fprintf(stderr, "%s: cannot write the sound to %s\n", program, audioFile.c_str());
+    }
 
     const auto wallStart = std::chrono::steady_clock::now();
     const int result = entry(options.commandLine.c_str());
@@ -77,6 +93,7 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
                 frames, mode.c_str(), backend.nowMs(), wallMs, usPerFrame, result);
     std::fflush(stdout);
 
+    DxEndSound();
     backend.close();
     installBackend(nullptr);
 

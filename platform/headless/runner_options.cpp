@@ -19,14 +19,16 @@ bool parseNumber(std::string_view text, long long lowest, long long highest, lon
 void printRunnerUsage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--game DIR] [--script FILE] [--shot FRAME:FILE.png]... "
-                 "[--frames N] [--seed N] [--dump-frames DIR] [--] [game arguments...]\n"
+                 "[--frames N] [--seed N] [--dump-frames DIR] [--audio FILE.wav] [--] "
+                 "[game arguments...]\n"
                  "  --game DIR         game folder to run in (default: this program's folder)\n"
                  "  --script FILE      input script, one event a line: "
                  "FRAME press|release|key KEY, FRAME hold KEY N, FRAME close\n"
                  "  --shot N:FILE.png  save presented frame N (1 = first) as PNG; repeatable\n"
                  "  --frames N         close the window after N presented frames\n"
                  "  --seed N           random seed (default 1)\n"
-                 "  --dump-frames DIR  save every presented frame into DIR\n",
+                 "  --dump-frames DIR  save every presented frame into DIR\n"
+                 "  --audio FILE.wav   write the run's sound, mixed on the virtual clock\n",
                  program);
 }
 
@@ -64,6 +66,8 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
             options.scriptFile = value;
         } else if (arg == "--dump-frames") {
             options.dumpFolder = value;
+        } else if (arg == "--audio") {
+            options.audioFile = value;
         } else if (arg == "--frames") {
             if (!parseNumber(value, 1, 1000000000, number)) {
                 error = "--frames needs a whole number of 1 or more, not \"" + std::string(value) +

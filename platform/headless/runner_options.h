@@ -1,7 +1,7 @@
 // The headless runner's options:
 //
 //   RUNNER --game DIR --script FILE --shot FRAME:FILE.png --frames N --seed N
-//          --dump-frames DIR [--] game arguments...
+//          --dump-frames DIR --audio FILE.wav [--] game arguments...
 #pragma once
 
 #include "platform/headless/headless_backend.h"
@@ -17,6 +17,7 @@ struct RunnerOptions {
     int frameLimit = 0;
     uint32_t seed = 1;
     std::string dumpFolder;
+    std::string audioFile;   // when set, the sound of the run is written there as a wave file
     std::string commandLine; // the game's own arguments joined by spaces
     bool help = false;
 };

@@ -2,8 +2,10 @@
 #include "platform/sdl/run_live.h"
 
 #include "platform/executable_folder.h"
+#include "platform/kit_sound.h"
 #include "platform/sdl/sdl_backend.h"
 
+#include <cstdio>
 #include <string>
 
 int runLive(int argc, char** argv, int (*entry)(const char* commandLine)) {
@@ -18,7 +20,12 @@ int runLive(int argc, char** argv, int (*entry)(const char* commandLine)) {
 
     SdlBackend backend;
     installBackend(&backend);
+    // Without a sound device the game still runs, silently.
+    if (DxStartSound(DxSoundOutput::Live) != 0) {
+        std::fprintf(stderr, "nightlark: no sound output available; playing without sound\n");
+    }
     const int result = entry(commandLine.c_str());
+    DxEndSound();
     backend.close();
     installBackend(nullptr);
     return result;
