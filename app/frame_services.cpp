@@ -4,13 +4,20 @@
 #include "app/frame_services.h"
 
 #include "app/program_frame.h"
+#include "data/data_scrambler.h"
+#include "data/slot_icon_pack.h"
 #include "music/music_player.h"
+#include "party/game_links.h"
+#include "party/game_table_files.h"
+#include "party/table_loader.h"
 #include "platform/kit_sound.h"
 #include "platform/service.h"
 #include "ui/frame.h"
 #include "ui/message_system.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
+
+#include <cstdio>
 
 namespace frame_services {
 
@@ -22,7 +29,25 @@ void loadScreenTransition() {
     Service<ScreenTransition>::get().load();
 }
 void loadPortraits() {}
-void loadFieldToMasterTables() {}
+void loadFieldToMasterTables() {
+    // Game rules play their refusal sound through the sound effects.
+    setSoundEffectPlayer([](int effect) { Service<SoundEffects>::get().play(effect); });
+    GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
+                         true);
+    const TableLoadReport report = loadTables(Service<GameState>::get(), files);
+    // The player sees nothing of a damaged table (the game goes on with what it has); a
+    // modder finds the reasons here and in nldata.
+    for (const std::string& path : report.missing) {
+        if (path == kSlotSummaryPath) continue; // written by the first save, absent before it
+        std::fprintf(stderr, "nightlark: table %s could not be opened\n", path.c_str());
+    }
+    if (!report.issues.empty()) {
+        std::fprintf(stderr,
+                     "nightlark: %zu table records were rejected or shortened "
+                     "(nldata lists them)\n",
+                     report.issues.size());
+    }
+}
 void loadMusicList() {
     Service<MusicPlayer>::get().loadList(DxGetDirectSound());
 }

@@ -2,9 +2,15 @@
 // each for Service<T>::get(), and takes them down in the reverse order at the end of the run.
 #pragma once
 
+#include "app/player_messages.h"
 #include "app/program_frame.h"
 #include "app/screen_shot.h"
+#include "battle/random_source.h"
+#include "data/data_scrambler.h"
+#include "data/slot_icon_pack.h"
+#include "field/event_flags.h"
 #include "music/music_player.h"
+#include "party/game_state.h"
 #include "platform/service.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
@@ -34,6 +40,16 @@ private:
     Service<PlayClock>::Scope playClockScope_{playClock_};
     ScreenTransition screenTransition_;
     Service<ScreenTransition>::Scope screenTransitionScope_{screenTransition_};
+    EventFlags eventFlags_;
+    Service<EventFlags>::Scope eventFlagsScope_{eventFlags_};
+    KitRandom random_;
+    GameState gameState_{eventFlags_, random_}; // sets the fixed names, starts a new game
+    Service<GameState>::Scope gameStateScope_{gameState_};
+    PlayerMessages dataMessages_;
+    DataScrambler scrambler_{GameFolder{}, &dataMessages_};
+    Service<DataScrambler>::Scope scramblerScope_{scrambler_};
+    SlotIconPack slotIcons_;
+    Service<SlotIconPack>::Scope slotIconsScope_{slotIcons_};
     ScreenShot screenShot_;
     Service<ScreenShot>::Scope screenShotScope_{screenShot_};
     // The program frame's own state (pacing clock, capture images, saved screen saver).

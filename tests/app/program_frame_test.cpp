@@ -5,7 +5,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/kit.h"
-#include "tests/app/game_folder.h"
+#include "tests/app/scratch_game_folder.h"
 #include "ui/frame.h"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ class StartedProgram : public ::testing::Test {
 protected:
     void start(const std::map<int, int>& settings, const std::string& script = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        game_ = std::make_unique<GameFolder>(std::string("frame_") + info->name(), settings);
+        game_ = std::make_unique<ScratchGameFolder>(std::string("frame_") + info->name(), settings);
         previousFolder_ = fs::current_path();
         fs::current_path(game_->path());
         HeadlessOptions options;
@@ -46,7 +46,7 @@ protected:
     }
     ProgramFrame& program() { return Service<ProgramFrame>::get(); }
 
-    std::unique_ptr<GameFolder> game_;
+    std::unique_ptr<ScratchGameFolder> game_;
     std::unique_ptr<HeadlessBackend> backend_;
     std::unique_ptr<GameObjects> objects_;
     fs::path previousFolder_;

@@ -1,6 +1,6 @@
 // The whole program under the headless runner: the boot text step by step, the command-line
 // switch, the quit paths, screenshots and the doubled display, checked pixel by pixel.
-#include "tests/app/game_folder.h"
+#include "tests/app/scratch_game_folder.h"
 #include "ui/sjis.h"
 
 #include <array>
@@ -23,7 +23,7 @@ struct RunResult {
     std::string output;
 };
 
-RunResult runGame(const GameFolder& game, const std::string& script, int frameLimit,
+RunResult runGame(const ScratchGameFolder& game, const std::string& script, int frameLimit,
                   const std::vector<int>& shots, const std::string& gameArgs = "") {
     const std::string scriptFile = game.file("script.txt");
     std::ofstream(scriptFile) << script;
@@ -49,7 +49,7 @@ RunResult runGame(const GameFolder& game, const std::string& script, int frameLi
     return run;
 }
 
-Surface shot(const GameFolder& game, int frame) {
+Surface shot(const ScratchGameFolder& game, int frame) {
     return loadPicture(game.file("frame" + std::to_string(frame) + ".png"));
 }
 
@@ -69,7 +69,7 @@ TEST(ProgramRun, BootStepsShowTheirTextsInOrderAndTheSwitchPicksTheEncounterLine
                           {"-Efoo", true}, {"x-E", false}, {"-F", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("command line \"") + c.args + "\"");
-        GameFolder game("boot", {{4, 0}});
+        ScratchGameFolder game("boot", {{4, 0}});
         const RunResult run = runGame(game, "", 7, {1, 2, 3, 4, 5, 6}, c.args);
         ASSERT_EQ(run.status, 0) << run.output;
         const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
@@ -96,7 +96,7 @@ TEST(ProgramRun, EscAndTheCloseButtonEndTheRunAtTheEndOfThatFrame) {
         {"window closed, busy-wait pacing, no doubling", "12 close\n", {{10, 1}, {4, 0}}},
     };
     for (const Case& c : cases) {
-        GameFolder game("quit", c.settings);
+        ScratchGameFolder game("quit", c.settings);
         const RunResult run = runGame(game, c.script, 300, {});
         EXPECT_EQ(run.status, 0) << c.what << "\n" << run.output;
         // Frame 12 is being drawn when the key arrives; it is never presented.
@@ -105,7 +105,7 @@ TEST(ProgramRun, EscAndTheCloseButtonEndTheRunAtTheEndOfThatFrame) {
     }
 }
 
-std::vector<fs::path> screenshots(const GameFolder& game) {
+std::vector<fs::path> screenshots(const ScratchGameFolder& game) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(game.path() / "shot"))
         files.push_back(entry.path());
@@ -113,7 +113,7 @@ std::vector<fs::path> screenshots(const GameFolder& game) {
 }
 
 TEST(ProgramRun, EndWritesOneStampedBitmapAndTheStampLeavesTheScreen) {
-    GameFolder game("screenshot", {{4, 0}});
+    ScratchGameFolder game("screenshot", {{4, 0}});
     const RunResult run = runGame(game, "8 key End\n", 10, {4, 8, 9});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<fs::path> files = screenshots(game);
@@ -138,11 +138,11 @@ TEST(ProgramRun, EndWritesOneStampedBitmapAndTheStampLeavesTheScreen) {
 }
 
 TEST(ProgramRun, NoScreenshotsWhenSwitchedOffOrWithoutAShotFolder) {
-    GameFolder off("no_screenshots", {{9, 1}});
+    ScratchGameFolder off("no_screenshots", {{9, 1}});
     ASSERT_EQ(runGame(off, "8 key End\n", 10, {}).status, 0);
     EXPECT_TRUE(screenshots(off).empty());
 
-    GameFolder noFolder("no_shot_folder");
+    ScratchGameFolder noFolder("no_shot_folder");
     fs::remove_all(noFolder.path() / "shot");
     const RunResult run = runGame(noFolder, "8 key End\n", 10, {});
     EXPECT_EQ(run.status, 0) << run.output;
@@ -150,7 +150,7 @@ TEST(ProgramRun, NoScreenshotsWhenSwitchedOffOrWithoutAShotFolder) {
 }
 
 TEST(ProgramRun, DoubledDisplayScalesEveryLoopFrameButNotTheBootText) {
-    GameFolder game("doubled", {{4, 1}});
+    ScratchGameFolder game("doubled", {{4, 1}});
     const RunResult run = runGame(game, "", 12, {4, 5, 6, 7, 12});
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
@@ -163,7 +163,7 @@ TEST(ProgramRun, DoubledDisplayScalesEveryLoopFrameButNotTheBootText) {
 }
 
 TEST(ProgramRun, MissingSettingsFileStillStarts) {
-    GameFolder game("no_settings");
+    ScratchGameFolder game("no_settings");
     fs::remove(game.path() / "system/nlconfig.inf");
     const RunResult run = runGame(game, "", 8, {6});
     EXPECT_EQ(run.status, 0) << run.output;
@@ -174,9 +174,9 @@ TEST(ProgramRun, MissingSettingsFileStillStarts) {
 }
 
 TEST(ProgramRun, MissingFontFallsBackToTheDefaultSet) {
-    GameFolder chosen("font_05", {{4, 0}, {8, 5}});
-    GameFolder outOfRange("font_42", {{4, 0}, {8, 42}});
-    for (const GameFolder* game : {&chosen, &outOfRange}) {
+    ScratchGameFolder chosen("font_05", {{4, 0}, {8, 5}});
+    ScratchGameFolder outOfRange("font_42", {{4, 0}, {8, 42}});
+    for (const ScratchGameFolder* game : {&chosen, &outOfRange}) {
         const RunResult run = runGame(*game, "", 6, {4, 5});
         ASSERT_EQ(run.status, 0) << run.output;
         const std::string memory = readDigits(shot(*game, 4), kMemoryLineY);

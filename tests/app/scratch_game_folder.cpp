@@ -1,5 +1,5 @@
 // Test helpers for runs of the whole program.
-#include "tests/app/game_folder.h"
+#include "tests/app/scratch_game_folder.h"
 
 #include "ui/glyph_codes.h"
 #include "ui/sjis.h"
@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-GameFolder::GameFolder(const std::string& name, const std::map<int, int>& overrides) {
+ScratchGameFolder::ScratchGameFolder(const std::string& name, const std::map<int, int>& overrides) {
     path_ = fs::path(testing::TempDir()) / ("nightlark_" + name);
     fs::remove_all(path_);
     fs::create_directories(path_ / "system");
@@ -24,10 +24,18 @@ GameFolder::GameFolder(const std::string& name, const std::map<int, int>& overri
                           "system/font_03.png", "img/copyright.png"}) {
         fs::copy_file(game / f, path_ / f, fs::copy_options::overwrite_existing);
     }
+    // The master tables as shipped: a missing table would put a line on the print log.
+    fs::create_directories(path_ / "ene");
+    for (const char* f : {"system/joker.orz", "system/filter.orz", "system/spread.orz",
+                          "system/scare.orz", "system/effect.txt", "system/package16.grp",
+                          "ene/party.txt", "ene/enemydef.txt"}) {
+        std::error_code missing; // tables another build step has not made yet are left out
+        fs::copy_file(game / f, path_ / f, fs::copy_options::overwrite_existing, missing);
+    }
     writeSettings(overrides);
 }
 
-void GameFolder::writeSettings(const std::map<int, int>& overrides) const {
+void ScratchGameFolder::writeSettings(const std::map<int, int>& overrides) const {
     std::map<int, int> slots = {{0, 1}, {1, 1}, {4, 1}, {5, 1}, {7, 1}};
     for (const auto& [slot, value] : overrides) slots[slot] = value;
     std::ofstream out(path_ / "system/nlconfig.inf", std::ios::binary);

@@ -8,11 +8,11 @@
 #include <map>
 #include <string>
 
-class GameFolder {
+class ScratchGameFolder {
 public:
     // Default settings: windowed, 32-bit, doubled display, screen saver left alone, sleep
     // pacing, screenshots on. overrides: slot → value.
-    explicit GameFolder(const std::string& name, const std::map<int, int>& overrides = {});
+    explicit ScratchGameFolder(const std::string& name, const std::map<int, int>& overrides = {});
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& relative) const { return (path_ / relative).string(); }
     void writeSettings(const std::map<int, int>& overrides) const;
