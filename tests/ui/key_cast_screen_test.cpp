@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -71,8 +72,10 @@ protected:
         installBackend(nullptr);
         fs::current_path(previous_);
     }
-    void run(TimelineBackend& backend) {
-        installBackend(&backend);
+    // The backend lives in the fixture so that it outlasts the kit, which TearDown ends.
+    void run(std::vector<KeyStep> steps, uint32_t closeAtMs) {
+        backend_.emplace(std::move(steps), closeAtMs);
+        installBackend(&*backend_);
         ASSERT_EQ(DxInit(), 0);
         input_.runKeyCastSetup();
     }
@@ -80,13 +83,14 @@ protected:
         std::ifstream in(folder_ / "keycast.ini", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    std::optional<TimelineBackend> backend_;
     Input input_;
     fs::path folder_;
     fs::path previous_;
 };
 
 TEST_F(KeyCastScreen, PassesOverKeysAlreadyTakenAndSavesTheResult) {
-    TimelineBackend backend(
+    run(
         {
             {100, {scan::kZ}},            // ○ = Z; Z stays down into the × prompt
             {1500, {scan::kZ, scan::kX}}, // lowest key Z is taken: still waiting
@@ -98,7 +102,6 @@ TEST_F(KeyCastScreen, PassesOverKeysAlreadyTakenAndSavesTheResult) {
             {8000, {scan::kTab}},         // back to the title
         },
         1u << 30);
-    run(backend);
     const int expected[10] = {8, 1, 4, 2, 16, 32, 128, 256, 512, 1024};
     for (int b = 0; b < 10; ++b) EXPECT_EQ(input_.binding(b), expected[b]) << "button " << b;
     EXPECT_GE(DxGetNowCount(), 8000);
@@ -111,8 +114,7 @@ TEST_F(KeyCastScreen, PassesOverKeysAlreadyTakenAndSavesTheResult) {
 }
 
 TEST_F(KeyCastScreen, ClosedWindowPassesTheRemainingPromptsAndStillSaves) {
-    TimelineBackend backend({{100, {scan::kW}}}, 1200);
-    run(backend);
+    run({{100, {scan::kW}}}, 1200);
     // ○ took W before the window closed; the rest keep what they had.
     const int expected[10] = {8, 1, 4, 2, 2048, 64, 128, 16, 2048, 1024};
     for (int b = 0; b < 10; ++b) EXPECT_EQ(input_.binding(b), expected[b]) << "button " << b;
