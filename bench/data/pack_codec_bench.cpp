@@ -1,6 +1,6 @@
 // How fast the game's coder packs and unpacks a map, a save record, text and noise, next to
-// zlib's deflate (levels 1 and 6) on the same bytes. Counters: MB/s of uncompressed data and the
-// compressed size in bytes. The map is the one that matters: the field expands one per map change.
+// zlib's deflate (levels 1 and 6) on the same bytes. The map is the one that matters: the field
+// expands one per map change.
 #include "data/pack_codec.h"
 #include "tests/data/sample_inputs.h"
 
@@ -25,11 +25,13 @@ const char* inputName(int which) {
     return names[which];
 }
 
+// "MB" is shown per second (megabytes of uncompressed data); the label names the input and
+// gives its compressed size in bytes.
 void report(benchmark::State& state, size_t raw, size_t packed) {
-    state.SetLabel(inputName(static_cast<int>(state.range(0))));
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(raw) / 1e6,
-                                                benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["packed"] = static_cast<double>(packed);
+    state.SetLabel(std::string(inputName(static_cast<int>(state.range(0)))) + " -> " +
+                   std::to_string(packed));
+    state.counters["MB"] = benchmark::Counter(static_cast<double>(raw) / 1e6,
+                                              benchmark::Counter::kIsIterationInvariantRate);
 }
 
 PackCodec& codec() {
