@@ -4,6 +4,7 @@
 #include "data/pack_codec.h"
 #include "tests/data/sample_inputs.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -111,10 +112,18 @@ void bmInflate(benchmark::State& state) {
     report(state, in.size(), packedSize);
 }
 
+// The machine is often shared: with --benchmark_repetitions the fastest repetition ("_min") is
+// the figure least disturbed by other work.
+double fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
 void allInputs(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", fastest);
     for (int i = kMap; i <= kNoise; ++i) b->Args({i});
 }
 void allInputsAndLevels(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", fastest);
     for (int i = kMap; i <= kNoise; ++i) {
         b->Args({i, 1});
         b->Args({i, 6});
@@ -123,7 +132,10 @@ void allInputsAndLevels(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(bmCompress)->Apply(allInputs)->Unit(benchmark::kMillisecond);
 BENCHMARK(bmExpand)->Apply(allInputs)->Unit(benchmark::kMillisecond);
-BENCHMARK(bmExpandFile)->Arg(kMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmExpandFile)
+    ->Arg(kMap)
+    ->ComputeStatistics("min", fastest)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(bmDeflate)->Apply(allInputsAndLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(bmInflate)->Apply(allInputsAndLevels)->Unit(benchmark::kMillisecond);
 
