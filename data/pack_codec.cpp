@@ -284,7 +284,12 @@ PackStatus PackCodec::convertFile(std::string_view inPath, std::string_view outP
     if (in == nullptr) status = kPackCannotOpen;
     std::FILE* out = folder_.open(outPath, "wb"); // opened (and emptied) even without an input
     if (out == nullptr) status = kPackCannotOpen;
-    if (status == kPackOk) status = convertStreams(in, out, expand);
+    if (status == kPackOk) {
+        // The codec reads and writes whole blocks through its own buffers.
+        std::setvbuf(in, nullptr, _IONBF, 0);
+        std::setvbuf(out, nullptr, _IONBF, 0);
+        status = convertStreams(in, out, expand);
+    }
     if (in != nullptr) std::fclose(in);
     if (out != nullptr && std::fclose(out) != 0 && status == kPackOk) status = kPackWriteFailed;
     return status;

@@ -154,7 +154,10 @@ struct Dictionary {
                 e = oldest();
                 if (e == p) return;
                 if (e == below) below = kNil; // the oldest has nothing older
-                removeUse(e);
+                // e is the oldest: nothing is older, so only its newer neighbour needs a link.
+                const int next = newer[e];
+                newer[kNil] = static_cast<uint16_t>(next);
+                older[next] = kNil;
                 unlinkChild(e);
             }
             addChild(p, e, s[j]);

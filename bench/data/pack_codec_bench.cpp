@@ -1,9 +1,10 @@
 // How fast the game's coder packs and unpacks a map, a save record, text and noise, next to
-// zlib's deflate (levels 1 and 6) on the same bytes. Counters: MB/s of uncompressed data and the
-// compressed size in bytes. The map is the one that matters: the field expands one per map change.
+// zlib's deflate (levels 1 and 6) on the same bytes. The map is the one that matters: the field
+// expands one per map change.
 #include "data/pack_codec.h"
 #include "tests/data/sample_inputs.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
@@ -25,11 +26,13 @@ const char* inputName(int which) {
     return names[which];
 }
 
+// "MB" is shown per second (megabytes of uncompressed data); the label names the input and
+// gives its compressed size in bytes.
 void report(benchmark::State& state, size_t raw, size_t packed) {
-    state.SetLabel(inputName(static_cast<int>(state.range(0))));
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(raw) / 1e6,
-                                                benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["packed"] = static_cast<double>(packed);
+    state.SetLabel(std::string(inputName(static_cast<int>(state.range(0)))) + " -> " +
+                   std::to_string(packed));
+    state.counters["MB"] = benchmark::Counter(static_cast<double>(raw) / 1e6,
+                                              benchmark::Counter::kIsIterationInvariantRate);
 }
 
 PackCodec& codec() {
@@ -109,10 +112,18 @@ void bmInflate(benchmark::State& state) {
     report(state, in.size(), packedSize);
 }
 
+// The machine is often shared: with --benchmark_repetitions the fastest repetition ("_min") is
+// the figure least disturbed by other work.
+double fastest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
 void allInputs(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", fastest);
     for (int i = kMap; i <= kNoise; ++i) b->Args({i});
 }
 void allInputsAndLevels(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", fastest);
     for (int i = kMap; i <= kNoise; ++i) {
         b->Args({i, 1});
         b->Args({i, 6});
@@ -121,7 +132,10 @@ void allInputsAndLevels(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(bmCompress)->Apply(allInputs)->Unit(benchmark::kMillisecond);
 BENCHMARK(bmExpand)->Apply(allInputs)->Unit(benchmark::kMillisecond);
-BENCHMARK(bmExpandFile)->Arg(kMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmExpandFile)
+    ->Arg(kMap)
+    ->ComputeStatistics("min", fastest)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(bmDeflate)->Apply(allInputsAndLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(bmInflate)->Apply(allInputsAndLevels)->Unit(benchmark::kMillisecond);
 

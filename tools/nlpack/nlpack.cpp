@@ -1,0 +1,247 @@
+// nlpack: converts every packed file of the game to its plain form and back, so players and
+// modders can open a map, a table, a script or a save, change it and put it back.
+#include "data/data_scrambler.h"
+#include "data/pack_codec.h"
+#include "data/slot_icon_pack.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1; // a file could not be read or written, or its data is damaged
+constexpr int kExitUsage = 2;
+
+struct Verb {
+    const char* name;
+    const char* synopsis;
+    const char* help;
+};
+
+const Verb kVerbs[] = {
+    {"compress", "compress IN OUT",
+     "Compresses IN with the game's coder (maps, the character sheet, save records).\n"},
+    {"expand", "expand IN OUT [--partial]",
+     "Expands a compressed file. A damaged stream is reported with the place where it broke;\n"
+     "--partial still writes what could be expanded up to that place.\n"},
+    {"scramble", "scramble IN OUT",
+     "Applies the byte substitution of the master tables (system/*.orz). The substitution is\n"
+     "its own inverse: the same command turns a table into text and text into a table.\n"},
+    {"flip", "flip IN OUT",
+     "Flips every byte of an event script (map/*.msc scripts). Flipping again restores it.\n"},
+    {"wrap-slot", "wrap-slot IN OUT --slot N [--icons FILE]",
+     "Makes a save slot file from an uncompressed save record: the slot's icon (N = 0-15)\n"
+     "from the icon store FILE (default system/package16.grp), then the compressed record.\n"
+     "The result opens as the slot's icon in an image viewer.\n"},
+    {"strip-slot", "strip-slot IN OUT [--partial]",
+     "Turns a save slot file back into the uncompressed save record: drops the 766-byte icon\n"
+     "head and expands the rest. --partial as for expand.\n"},
+};
+
+int usage(const char* verb, const std::string& problem) {
+    if (verb != nullptr) {
+        std::fprintf(stderr, "nlpack %s: %s (see nlpack %s --help)\n", verb, problem.c_str(), verb);
+    } else {
+        std::fprintf(stderr, "nlpack: %s (see nlpack --help)\n", problem.c_str());
+    }
+    return kExitUsage;
+}
+
+void printOverview() {
+    std::printf("nlpack - open and repack the game's packed files\n\nusage:\n");
+    for (const Verb& v : kVerbs) std::printf("  nlpack %s\n", v.synopsis);
+    std::printf(
+        "\nnlpack VERB --help describes one verb. Exit status: 0 done, 1 a file could not be\n"
+        "read or written or is damaged, 2 wrong arguments.\n");
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    uint8_t block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+        bytes.insert(bytes.end(), block, block + n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) std::fprintf(stderr, "nlpack: cannot read '%s': read error\n", path.c_str());
+    return !failed;
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const int savedErrno = errno;
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) {
+        std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path.c_str(),
+                     std::strerror(savedErrno != 0 ? savedErrno : errno));
+        // Never leave a half-written file that looks finished; devices and pipes stay as they are.
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
+    }
+    return ok;
+}
+
+// One line saying where and why a compressed stream broke. `offset` is where the stream starts
+// inside the file (766 in a save slot).
+void reportBreak(const char* verb, const std::string& path, const PackBreakInfo& b, size_t offset) {
+    const unsigned long long bytePos = offset + b.bitOffset / 8;
+    const unsigned bit = static_cast<unsigned>(b.bitOffset % 8);
+    std::string why;
+    switch (b.reason) {
+    case PackBreak::ShortHeader:
+        std::fprintf(stderr,
+                     "nlpack %s: '%s' is corrupt: %llu bytes, too short for the length header\n",
+                     verb, path.c_str(), static_cast<unsigned long long>(b.bitOffset / 8));
+        return;
+    case PackBreak::UndefinedCode:
+        why = "code " + std::to_string(b.code) + " is not defined (" + std::to_string(b.nextCode) +
+              " codes exist)";
+        break;
+    case PackBreak::OutOfBits:
+        why = "the file ends inside a code";
+        break;
+    case PackBreak::TooLong:
+        why = "the last string runs past the stored length";
+        break;
+    case PackBreak::None:
+        why = "unknown damage";
+        break;
+    }
+    std::fprintf(stderr,
+                 "nlpack %s: '%s' is corrupt at byte %llu bit %u: %s; %llu of %u bytes expanded\n",
+                 verb, path.c_str(), bytePos, bit, why.c_str(),
+                 static_cast<unsigned long long>(b.bytesWritten), b.storedLength);
+}
+
+struct Args {
+    const char* verb = nullptr;
+    std::vector<std::string> files;
+    int slot = -1;
+    std::string icons = "system/package16.grp";
+    bool partial = false;
+    bool help = false;
+};
+
+bool parseSlot(const char* text, int& slot) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 0 ||
+        value >= SlotIconPack::kSlotCount) {
+        return false;
+    }
+    slot = static_cast<int>(value);
+    return true;
+}
+
+int run(const Args& a) {
+    const std::string verb = a.verb;
+    std::vector<uint8_t> in;
+    if (!readFile(a.files[0], in)) return kExitFailed;
+    std::vector<uint8_t> out;
+    PackCodec codec;
+
+    if (verb == "compress") {
+        if (codec.compress(in, out) != kPackOk) {
+            std::fprintf(stderr, "nlpack compress: '%s' is too large (4 GiB at most)\n",
+                         a.files[0].c_str());
+            return kExitFailed;
+        }
+    } else if (verb == "expand" || verb == "strip-slot") {
+        const size_t head = verb == "expand" ? 0 : SlotIconPack::kIconHeadSize;
+        const size_t skip = std::min(head, in.size());
+        if (codec.expand({in.data() + skip, in.size() - skip}, out) != kPackOk) {
+            reportBreak(a.verb, a.files[0], codec.lastBreak(), head);
+            if (a.partial) writeFile(a.files[1], out);
+            return kExitFailed;
+        }
+    } else if (verb == "scramble") {
+        out = in;
+        DataScrambler().apply(out);
+    } else if (verb == "flip") {
+        out = in;
+        for (uint8_t& b : out) b ^= kFlipByte;
+    } else if (verb == "wrap-slot") {
+        std::vector<uint8_t> store;
+        if (!readFile(a.icons, store)) return kExitFailed;
+        if (store.size() < SlotIconPack::kStoreSize) {
+            std::fprintf(stderr,
+                         "nlpack wrap-slot: '%s' holds %zu bytes, not the %zu of 16 icons\n",
+                         a.icons.c_str(), store.size(), SlotIconPack::kStoreSize);
+            return kExitFailed;
+        }
+        const uint8_t* record =
+            store.data() + static_cast<size_t>(a.slot) * SlotIconPack::kRecordSize;
+        out.assign(SlotIconPack::kIconHeader.begin(), SlotIconPack::kIconHeader.end());
+        out.insert(out.end(), record, record + SlotIconPack::kRecordUsed);
+        if (codec.compress(in, out) != kPackOk) {
+            std::fprintf(stderr, "nlpack wrap-slot: '%s' is too large (4 GiB at most)\n",
+                         a.files[0].c_str());
+            return kExitFailed;
+        }
+    }
+    return writeFile(a.files[1], out) ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage(nullptr, "no verb given");
+    const std::string_view first = argv[1];
+    if (first == "--help" || first == "-h" || first == "help") {
+        printOverview();
+        return kExitOk;
+    }
+    const Verb* verb = nullptr;
+    for (const Verb& v : kVerbs) {
+        if (first == v.name) verb = &v;
+    }
+    if (verb == nullptr) return usage(nullptr, "unknown verb '" + std::string(first) + "'");
+
+    Args a;
+    a.verb = verb->name;
+    const std::string_view name = verb->name;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--slot" && name == "wrap-slot") {
+            if (i + 1 >= argc || !parseSlot(argv[++i], a.slot)) {
+                return usage(a.verb, "--slot needs a slot number from 0 to 15");
+            }
+        } else if (arg == "--icons" && name == "wrap-slot") {
+            if (i + 1 >= argc) return usage(a.verb, "--icons needs a file");
+            a.icons = argv[++i];
+        } else if (arg == "--partial" && (name == "expand" || name == "strip-slot")) {
+            a.partial = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage(a.verb, "unknown option '" + std::string(arg) + "'");
+        } else {
+            a.files.emplace_back(arg);
+        }
+    }
+    if (a.help) {
+        std::printf("usage: nlpack %s\n\n%s", verb->synopsis, verb->help);
+        return kExitOk;
+    }
+    if (a.files.size() != 2) return usage(a.verb, "expected an input and an output file");
+    if (name == "wrap-slot" && a.slot < 0) return usage(a.verb, "--slot N is required");
+    return run(a);
+}
