@@ -1,6 +1,8 @@
 // Game path to host path: the game spells its paths with backslashes, the host wants slashes.
 #include "data/game_folder.h"
 
+#include "platform/native_path.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -11,8 +13,8 @@ std::string GameFolder::nativePath(std::string_view gamePath) const {
         path = root_;
         if (path.back() != '/') path += '/';
     }
-    for (char c : gamePath) path += (c == '\\') ? '/' : c;
-    return path;
+    path += gamePath;
+    return nativeGamePath(path);
 }
 
 std::FILE* GameFolder::open(std::string_view gamePath, const char* mode) const {

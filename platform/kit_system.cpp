@@ -2,6 +2,7 @@
 // files, message boxes, the local time, and game paths turned into host paths.
 #include "platform/kit.h"
 #include "platform/kit_context.h"
+#include "platform/native_path.h"
 
 #include <algorithm>
 #include <chrono>
@@ -84,9 +85,7 @@ DxLocalTime DxGetLocalTime() {
 }
 
 std::string DxNativePath(const char* gamePath) {
-    std::string path = gamePath ? gamePath : "";
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
+    return nativeGamePath(gamePath ? gamePath : "");
 }
 
 FILE* DxOpenFile(const char* gamePath, const char* mode) {
