@@ -1,5 +1,7 @@
 // The game as a player starts it: a real window under a virtual X server, left through the
 // close path; and a clear failure when there is no display at all.
+#include "tests/support/run_command.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -8,24 +10,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-struct CommandResult {
-    int status = -1;
-    std::string output;
-};
-
-CommandResult runCommand(const std::string& command) {
-    CommandResult run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
 
 const std::string kLsan =
     "LSAN_OPTIONS=suppressions=" NL_SOURCE_DIR "/tests/e2e/lsan.supp:print_suppressions=0";

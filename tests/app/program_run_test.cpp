@@ -1,6 +1,7 @@
 // The whole program under the headless runner: the boot text step by step, the command-line
 // switch, the quit paths, screenshots and the doubled display, checked pixel by pixel.
 #include "tests/app/scratch_game_folder.h"
+#include "tests/support/run_command.h"
 #include "ui/sjis.h"
 
 #include <array>
@@ -35,14 +36,9 @@ RunResult runGame(const ScratchGameFolder& game, const std::string& script, int 
     }
     if (!gameArgs.empty()) command += " -- " + gameArgs;
     RunResult run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const CommandResult result = runCommand(command);
+    run.status = result.status;
+    run.output = result.output;
     std::smatch m;
     if (std::regex_search(run.output, m, std::regex("frames=([0-9]+)")))
         run.frames = std::stoi(m[1]);

@@ -3,6 +3,7 @@
 // and under a virtual X server.
 #include "platform/headless/png_file.h"
 #include "platform/render/surface.h"
+#include "tests/support/run_command.h"
 
 #include <array>
 #include <cstdio>
@@ -15,24 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CommandResult {
-    int status = -1;
-    std::string output; // stdout and stderr together
-};
-
-CommandResult runCommand(const std::string& command) {
-    CommandResult run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
 
 class KitDemoRun : public ::testing::Test {
 protected:
