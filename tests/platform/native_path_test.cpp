@@ -12,7 +12,9 @@ namespace {
 class NativePath : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(testing::TempDir()) / "native_path";
+        // One folder per test: CTest runs the cases of this file side by side.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::path(testing::TempDir()) / (std::string("native_path_") + info->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "Org" / "Drums");
         std::ofstream(root_ / "Org" / "Wave100.dat") << "x";
