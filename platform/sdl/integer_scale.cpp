@@ -19,6 +19,43 @@ ScaleLayout integerScaleLayout(int logicalWidth, int logicalHeight, int windowWi
     return layout;
 }
 
+namespace {
+
+// One window row from one frame row. The usual window sizes (the frame as it is, or doubled)
+// get loops the compiler can vectorise; other steps walk the source without dividing per pixel.
+void widenRow(const uint32_t* source, uint32_t* out, int x0, int x1, int originX, int scale) {
+    constexpr uint32_t kOpaqueRgb = 0x00FFFFFFu;
+    if (scale == 1) {
+        const uint32_t* from = source + (x0 - originX);
+        for (int x = x0; x < x1; ++x) out[x] = from[x - x0] & kOpaqueRgb;
+        return;
+    }
+    int sourceX = (x0 - originX) / scale;
+    int phase = (x0 - originX) % scale;
+    int x = x0;
+    if (scale == 2) {
+        if (phase == 1 && x < x1) { // a crop that starts in the middle of a pixel pair
+            out[x++] = source[sourceX++] & kOpaqueRgb;
+        }
+        for (; x + 1 < x1; x += 2) {
+            const uint32_t c = source[sourceX++] & kOpaqueRgb;
+            out[x] = c;
+            out[x + 1] = c;
+        }
+        if (x < x1) out[x] = source[sourceX] & kOpaqueRgb;
+        return;
+    }
+    for (; x < x1; ++x) {
+        out[x] = source[sourceX] & kOpaqueRgb;
+        if (++phase == scale) {
+            phase = 0;
+            ++sourceX;
+        }
+    }
+}
+
+} // namespace
+
 void blitIntegerScaled(const Surface& frame, const ScaleLayout& layout, uint8_t* target,
                        int pitchBytes, int targetWidth, int targetHeight) {
     const int scale = layout.scale;
@@ -36,16 +73,7 @@ void blitIntegerScaled(const Surface& frame, const ScaleLayout& layout, uint8_t*
         const uint32_t* source = frame.row(sourceY);
         uint32_t* out = reinterpret_cast<uint32_t*>(target + static_cast<size_t>(y) * pitchBytes);
         // Widen one source row into the first window row of its band...
-        // (stepping through the source instead of dividing per pixel keeps this cheap).
-        int sourceX = (x0 - layout.x) / scale;
-        int phase = (x0 - layout.x) % scale;
-        for (int x = x0; x < x1; ++x) {
-            out[x] = source[sourceX] & 0x00FFFFFFu;
-            if (++phase == scale) {
-                phase = 0;
-                ++sourceX;
-            }
-        }
+        widenRow(source, out, x0, x1, layout.x, scale);
         // ...and copy that row down over the rest of the band.
         const int bandEnd = std::min(y1, layout.y + (sourceY + 1) * scale);
         const uint8_t* first = reinterpret_cast<const uint8_t*>(out + x0);
