@@ -59,11 +59,12 @@ void psy(Light& l, int frame, double t) {
 
 void flame(Light& l, double x, double y, double h, double amount) {
     // A tongue of fire: a stack of glows narrowing upwards, red outside, yellow inside.
-    for (int k = 0; k < 6; ++k) {
-        const double s = k / 5.0;
-        l.glow(x, y - s * h, h * 0.35 * (1 - s * 0.7), kOrange, amount * 0.9);
-        l.glow(x, y - s * h * 0.8, h * 0.18 * (1 - s * 0.6), kGold, amount * 0.8);
+    for (int k = 0; k < 8; ++k) {
+        const double s = k / 7.0;
+        l.glow(x, y - s * h, h * 0.5 * (1 - s * 0.75), kOrange, amount * 0.75);
+        l.glow(x, y - s * h * 0.7, h * 0.3 * (1 - s * 0.7), kGold, amount * 0.6);
     }
+    l.glow(x, y - h * 0.15, h * 0.2, kWhite, amount * 0.5);
 }
 
 void fire(Light& l, int frame, double t) {
@@ -72,7 +73,7 @@ void fire(Light& l, int frame, double t) {
     const double a = bell(t * 0.85 + 0.15);
     for (int i = 0; i < 5; ++i) {
         const double x = cx + (i - 2) * 9 * u + flicker.range(-2, 2) * u;
-        const double h = (14 + 10 * bell(t) + flicker.range(-4, 4) - std::abs(i - 2) * 4) * u;
+        const double h = (20 + 12 * bell(t) + flicker.range(-4, 4) - std::abs(i - 2) * 4) * u;
         flame(l, x, cy + 20 * u, h, a);
     }
     for (int i = 0; i < 4; ++i) {
@@ -100,9 +101,9 @@ void water(Light& l, int frame, double t) {
     l.ring(cx, cy + 10 * u, (6 + 22 * t) * u, 2 * u, blue, 1 - t);
     Dice dice(3);
     for (int i = 0; i < 12; ++i) { // droplets thrown up and falling back
-        const double vx = dice.range(-1, 1) * 24, vy = dice.range(-34, -18);
+        const double vx = dice.range(-1, 1) * 30, vy = dice.range(-55, -30);
         const double s = frame / 7.0;
-        const double x = cx + vx * s * u, y = cy + 10 * u + (vy * s + 40 * s * s) * u;
+        const double x = cx + vx * s * u, y = cy + 10 * u + (vy * s + 60 * s * s) * u;
         l.disc(x, y, 1.6 * u, {0.6, 0.85, 1}, 1 - s * 0.6);
     }
     l.glow(cx, cy + 6 * u, 12 * u, blue, 0.8 * (1 - t));
@@ -131,9 +132,9 @@ void quake(Light& l, int frame, double t) {
     l.stroke(0, ground + jolt, l.width(), ground - jolt, 1.5 * u, earth, bell(t));
     Dice dice(9);
     for (int i = 0; i < 8; ++i) { // rocks bursting up
-        const double x = cx + dice.range(-26, 26) * u, v = dice.range(20, 40);
+        const double x = cx + dice.range(-26, 26) * u, v = dice.range(45, 70);
         const double s = frame / 7.0;
-        const double y = ground - (v * s - 36 * s * s) * u;
+        const double y = ground - (v * s - 60 * s * s) * u;
         if (y <= ground) l.disc(x, y, dice.range(1.5, 3) * u, earth, 1.0);
     }
     l.glow(cx, ground, 26 * u, earth, 0.5 * bell(t));

@@ -61,7 +61,7 @@ void smoke(Light& l, int frame, double t) {
     Dice dice(29);
     const Colour grey{0.55, 0.55, 0.6};
     for (int i = 0; i < 10; ++i) { // puffs drifting apart and fading
-        const double ang = dice.range(0, 2 * kPi), speed = dice.range(10, 30);
+        const double ang = i * kPi / 5 + dice.range(-0.3, 0.3), speed = dice.range(10, 30);
         const double x = cx + std::cos(ang) * speed * t * u * 1.4;
         const double y = cy + std::sin(ang) * speed * t * u - 6 * t * u;
         l.glow(x, y, (8 + 10 * t) * u, grey, 0.9 * (1 - t * 0.85) * (frame == 0 ? 0.6 : 1));
@@ -73,10 +73,8 @@ void scan(Light& l, int frame, double t) {
     const Colour green{0.3, 1, 0.45};
     const double a = bell(t * 0.9 + 0.1);
     for (int i = -2; i <= 2; ++i) { // a grid of brackets round the target
-        l.stroke(cx + i * 10 * u, cy - 24 * u, cx + i * 10 * u, cy + 24 * u, 0.5 * u, green,
-                 0.35 * a);
-        l.stroke(cx - 24 * u, cy + i * 10 * u, cx + 24 * u, cy + i * 10 * u, 0.5 * u, green,
-                 0.35 * a);
+        l.stroke(cx + i * 10 * u, cy - 24 * u, cx + i * 10 * u, cy + 24 * u, u, green, 0.45 * a);
+        l.stroke(cx - 24 * u, cy + i * 10 * u, cx + 24 * u, cy + i * 10 * u, u, green, 0.45 * a);
     }
     const double y = cy - 26 * u + 52 * u * (frame / 7.0); // the sweeping line
     l.stroke(cx - 28 * u, y, cx + 28 * u, y, 1.5 * u, green, 1.0);
@@ -118,7 +116,7 @@ void stars(Light& l, int frame, double t) {
     const double u = l.unit(), cx = l.cx(), cy = l.cy();
     Dice dice(53);
     for (int i = 0; i < 6; ++i) { // stars falling in on slanted paths
-        const double delay = dice.range(0, 3), x0 = dice.range(-30, 10);
+        const double delay = dice.range(-1, 2.5), x0 = dice.range(-30, 10);
         const double p = (frame - delay) / 4.0;
         if (p < 0 || p > 1.4) continue;
         const double x = cx + (x0 + 20 * p) * u, y = cy - 30 * u + 40 * p * u;

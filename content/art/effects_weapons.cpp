@@ -20,7 +20,7 @@ void swing(Light& l, int frame, double x0, double y0, double x1, double y1, doub
     const int f = frame - start;
     if (f < 0) return;
     const double head = std::min(1.0, (f + 1) / 3.0);
-    const double tail = std::clamp((f - 2) / 4.0, 0.0, 1.0);
+    const double tail = std::clamp((f - 2) / 5.0, 0.0, 1.0);
     if (tail >= 1) return;
     const double hx = x0 + (x1 - x0) * head, hy = y0 + (y1 - y0) * head;
     const double tx = x0 + (x1 - x0) * tail, ty = y0 + (y1 - y0) * tail;

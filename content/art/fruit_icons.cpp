@@ -44,7 +44,7 @@ void pear(Pen& p, Rgb c) {
 
 void melon(Pen& p) {
     p.ball(8, 9, 6, 5.5, 0x8CD05A);
-    for (int x : {5, 8, 11}) p.line(x, 4.5, x, 13.5, 0.9, 0x3E8A34);
+    for (double x : {5.5, 8.5, 11.5}) p.line(x, 4.5, x, 13.5, 1.1, 0x3E8A34);
     p.line(8, 3.5, 8, 2, 1, kStem);
 }
 
@@ -119,10 +119,11 @@ void coneFlask(Pen& p, Rgb liquid) {
 }
 
 void tablets(Pen& p) {
-    p.ball(6, 6.5, 4.3, 3.6, 0xF2F2EE);
-    p.line(3.5, 6.5, 8.5, 6.5, 0.8, 0xB8B8C0);
-    p.ball(10.5, 11, 4.3, 3.6, 0xF2F2EE);
-    p.line(8, 11, 13, 11, 0.8, 0xB8B8C0);
+    p.ball(10.5, 11.5, 4, 3.4, 0xF2F2EE);
+    p.line(8.5, 11.5, 12.5, 11.5, 1, 0xA8A8B8);
+    p.ellipse(5.5, 5.5, 5, 4.4, kOutline); // keeps the two tablets apart
+    p.ball(5.5, 5.5, 4, 3.4, 0xF2F2EE);
+    p.line(3.5, 5.5, 7.5, 5.5, 1, 0xA8A8B8);
 }
 
 void capsule(Pen& p) {
