@@ -1,6 +1,8 @@
 // Reading and writing song files.
 #include "music/song.h"
 
+#include "platform/little_endian.h"
+
 #include <cstring>
 
 const std::array<const char*, kDrumKinds> kDrumFiles = {
@@ -37,14 +39,8 @@ private:
     size_t pos_ = 0;
 };
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
+using le::put16;
+using le::put32;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/audio/periodic_timer.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
+#include "platform/little_endian.h"
 
 #include <cstdio>
 #include <cstring>
@@ -40,12 +41,8 @@ bool readWholeFile(const char* gamePath, std::vector<uint8_t>& out, bool& opened
     return ok;
 }
 
-uint32_t get16(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0] | (p[1] << 8));
-}
-uint32_t get32(const uint8_t* p) {
-    return get16(p) | (get16(p + 2) << 16);
-}
+using le::get16;
+using le::get32;
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // 4-bit colour rows bottom-up, then the 1-bit transparency mask).
 #include "content/icons/slot_icons.h"
 
+#include "platform/little_endian.h"
+
 #include <array>
 #include <cmath>
 
@@ -98,14 +100,8 @@ Canvas drawBadge(int slot) {
     return px;
 }
 
-void put16(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(uint8_t* p, uint32_t v) {
-    put16(p, v);
-    put16(p + 2, v >> 16);
-}
+using le::put16;
+using le::put32;
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // noise with a simple filter, envelopes, and writers for the two wave layouts the game reads.
 #pragma once
 
+#include "platform/little_endian.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -99,14 +101,8 @@ inline void normalise(Samples& s, double peak) {
     for (double& v : s) v *= peak / m;
 }
 
-inline void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-inline void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
+using le::put16;
+using le::put32;
 inline void tag(std::vector<uint8_t>& out, const char* t) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
 }

@@ -1,26 +1,18 @@
 // Minimal RIFF wave reading and writing.
 #include "platform/audio/wav_file.h"
 
+#include "platform/little_endian.h"
+
 #include <cstring>
 
 namespace audio {
 
 namespace {
 
-void put16(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(uint8_t* p, uint32_t v) {
-    put16(p, v & 0xFFFF);
-    put16(p + 2, v >> 16);
-}
-uint32_t get16(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0] | (p[1] << 8));
-}
-uint32_t get32(const uint8_t* p) {
-    return get16(p) | (get16(p + 2) << 16);
-}
+using le::get16;
+using le::get32;
+using le::put16;
+using le::put32;
 
 void makeHeader(uint8_t* h, int sampleRate, int channels, uint32_t dataBytes) {
     std::memcpy(h, "RIFF", 4);

@@ -2,6 +2,8 @@
 // padded to four bytes.
 #include "platform/render/bmp_writer.h"
 
+#include "platform/little_endian.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -9,14 +11,8 @@
 
 namespace {
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
+using le::put16;
+using le::put32;
 
 } // namespace
 
