@@ -173,27 +173,11 @@ TEST(HeadlessBackend, FixedFreeMemoryIsWhatTheKitReports) {
 }
 
 TEST(RunnerOptions, EverythingTheRunnerTakes) {
-    const char* argv[] = {"run",
-                          "--game",
-                          "build/game",
-                          "--script",
-                          "walk.txt",
-                          "--shot",
-                          "120:a.png",
-                          "--shot",
-                          "7:dir/b:c.png",
-                          "--frames",
-                          "600",
-                          "--seed",
-                          "4294967295",
-                          "--dump-frames",
-                          "frames",
-                          "--free-memory",
-                          "4294967295",
-                          "-E",
-                          "--",
-                          "--frames",
-                          "x"};
+    const char* argv[] = {
+        "run",        "--game",        "build/game",    "--script", "walk.txt", "--shot",
+        "120:a.png",  "--shot",        "7:dir/b:c.png", "--frames", "600",      "--seed",
+        "4294967295", "--dump-frames", "frames",        "-E",       "--",       "--frames",
+        "x"};
     RunnerOptions o;
     std::string error;
     ASSERT_TRUE(parseRunnerOptions(static_cast<int>(std::size(argv)), argv, o, error)) << error;
@@ -207,7 +191,6 @@ TEST(RunnerOptions, EverythingTheRunnerTakes) {
     EXPECT_EQ(o.frameLimit, 600);
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.dumpFolder, "frames");
-    EXPECT_EQ(o.freeMemory, 4294967295u);
     EXPECT_EQ(o.commandLine, "-E --frames x"); // after "--" everything is the game's
     EXPECT_FALSE(o.help);
 
@@ -217,6 +200,10 @@ TEST(RunnerOptions, EverythingTheRunnerTakes) {
     EXPECT_EQ(o.frameLimit, 0);
     EXPECT_FALSE(o.freeMemory.has_value()); // the machine's own figure
     EXPECT_TRUE(o.commandLine.empty());
+
+    const char* fixedMemory[] = {"run", "--free-memory", "4294967295"};
+    ASSERT_TRUE(parseRunnerOptions(3, fixedMemory, o, error)) << error;
+    EXPECT_EQ(o.freeMemory, 4294967295u);
 }
 
 TEST(RunnerOptions, BadOptionsAreRefusedWithAReason) {
