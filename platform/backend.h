@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct Surface;
@@ -44,6 +45,10 @@ public:
     virtual bool screenSaverEnabled() = 0;
     virtual void setScreenSaverEnabled(bool enabled) = 0;
     virtual void messageBox(const std::string& text, const std::string& title) = 0;
+
+    // The free memory the kit reports, when the backend decides it instead of the machine:
+    // a test run that shows the figure must draw the same picture on every computer.
+    virtual std::optional<uint32_t> reportedFreeMemory() { return std::nullopt; }
 };
 
 // The backend the kit talks to. The executable installs one before the game starts.

@@ -24,6 +24,9 @@ void DxSetScreenSaverActive(bool active) {
 // Memory a program could still take: MemAvailable (free plus reclaimable caches), falling back
 // to the kernel's plain free count on systems that do not report it.
 uint32_t DxGetFreePhysicalMemory() {
+    if (Backend* backend = kitBackend()) {
+        if (const std::optional<uint32_t> fixed = backend->reportedFreeMemory()) return *fixed;
+    }
     uint64_t bytes = 0;
     if (FILE* f = std::fopen("/proc/meminfo", "r")) {
         char line[128];

@@ -7,6 +7,7 @@
 #include "platform/render/surface.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct HeadlessOptions {
     // Told the virtual time whenever it moves, so that sound and music follow the same clock
     // as the pictures (the runner renders the mix offline through it).
     void (*clockListener)(uint32_t nowMs) = nullptr;
+    // When set, the free memory the kit reports (the boot text shows it), so that a scene
+    // test's frames do not depend on the machine it runs on.
+    std::optional<uint32_t> freeMemory;
 };
 
 class HeadlessBackend final : public Backend {
@@ -48,6 +52,7 @@ public:
     bool screenSaverEnabled() override { return screenSaver_; }
     void setScreenSaverEnabled(bool enabled) override { screenSaver_ = enabled; }
     void messageBox(const std::string& text, const std::string& title) override;
+    std::optional<uint32_t> reportedFreeMemory() override { return options_.freeMemory; }
 
     // Moves the virtual clock on, as if the machine had been busy (tests of slow frames).
     void advance(int milliseconds);

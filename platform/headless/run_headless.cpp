@@ -56,6 +56,7 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
         headless.shots.push_back(shot);
     }
     headless.frameLimit = options.frameLimit;
+    headless.freeMemory = options.freeMemory;
     headless.clockListener = advanceSound;
     headless.dumpFolder = absoluteFrom(options.dumpFolder);
     if (!headless.dumpFolder.empty()) {

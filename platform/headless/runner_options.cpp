@@ -19,7 +19,8 @@ bool parseNumber(std::string_view text, long long lowest, long long highest, lon
 void printRunnerUsage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--game DIR] [--script FILE] [--shot FRAME:FILE.png]... "
-                 "[--frames N] [--seed N] [--dump-frames DIR] [--audio FILE.wav] [--] "
+                 "[--frames N] [--seed N] [--dump-frames DIR] [--audio FILE.wav] "
+                 "[--free-memory BYTES] [--] "
                  "[game arguments...]\n"
                  "  --game DIR         game folder to run in (default: this program's folder)\n"
                  "  --script FILE      input script, one event a line: "
@@ -28,7 +29,9 @@ void printRunnerUsage(const char* program) {
                  "  --frames N         close the window after N presented frames\n"
                  "  --seed N           random seed (default 1)\n"
                  "  --dump-frames DIR  save every presented frame into DIR\n"
-                 "  --audio FILE.wav   write the run's sound, mixed on the virtual clock\n",
+                 "  --audio FILE.wav   write the run's sound, mixed on the virtual clock\n"
+                 "  --free-memory BYTES  free memory the game is told about (default: the "
+                 "machine's)\n",
                  program);
 }
 
@@ -82,6 +85,13 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
                 return false;
             }
             options.seed = static_cast<uint32_t>(number);
+        } else if (arg == "--free-memory") {
+            if (!parseNumber(value, 0, 0xFFFFFFFFll, number)) {
+                error = "--free-memory needs a whole number from 0 to 4294967295, not \"" +
+                        std::string(value) + "\"";
+                return false;
+            }
+            options.freeMemory = static_cast<uint32_t>(number);
         } else if (arg == "--shot") {
             const size_t colon = value.find(':');
             if (colon == std::string_view::npos ||

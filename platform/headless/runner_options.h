@@ -1,12 +1,13 @@
 // The headless runner's options:
 //
 //   RUNNER --game DIR --script FILE --shot FRAME:FILE.png --frames N --seed N
-//          --dump-frames DIR --audio FILE.wav [--] game arguments...
+//          --dump-frames DIR --audio FILE.wav --free-memory BYTES [--] game arguments...
 #pragma once
 
 #include "platform/headless/headless_backend.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ struct RunnerOptions {
     int frameLimit = 0;
     uint32_t seed = 1;
     std::string dumpFolder;
-    std::string audioFile;   // when set, the sound of the run is written there as a wave file
-    std::string commandLine; // the game's own arguments joined by spaces
+    std::string audioFile; // when set, the sound of the run is written there as a wave file
+    std::optional<uint32_t> freeMemory; // when set, the free memory the game is told about
+    std::string commandLine;            // the game's own arguments joined by spaces
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_file.h"
 #include "platform/headless/runner_options.h"
+#include "platform/kit.h"
 #include "platform/scan_codes.h"
 
 #include <filesystem>
@@ -155,6 +156,22 @@ TEST(HeadlessBackend, WindowStandInRemembersWhatTheGameAsked) {
     EXPECT_FALSE(b.isOpen());
 }
 
+// Scene tests show the boot text's free-memory figure; the runner can fix it so that their
+// frames match on every machine. Without the option the machine's own figure is reported.
+TEST(HeadlessBackend, FixedFreeMemoryIsWhatTheKitReports) {
+    HeadlessOptions options;
+    // Not a whole number of pages, so no machine reports it by itself.
+    options.freeMemory = 123456789u;
+    HeadlessBackend fixed(options);
+    installBackend(&fixed);
+    EXPECT_EQ(DxGetFreePhysicalMemory(), 123456789u);
+    HeadlessBackend machine;
+    installBackend(&machine);
+    EXPECT_NE(DxGetFreePhysicalMemory(), 123456789u);
+    EXPECT_GT(DxGetFreePhysicalMemory(), 0u);
+    installBackend(nullptr);
+}
+
 TEST(RunnerOptions, EverythingTheRunnerTakes) {
     const char* argv[] = {
         "run",        "--game",        "build/game",    "--script", "walk.txt", "--shot",
@@ -181,7 +198,12 @@ TEST(RunnerOptions, EverythingTheRunnerTakes) {
     ASSERT_TRUE(parseRunnerOptions(1, plain, o, error));
     EXPECT_EQ(o.seed, 1u);
     EXPECT_EQ(o.frameLimit, 0);
+    EXPECT_FALSE(o.freeMemory.has_value()); // the machine's own figure
     EXPECT_TRUE(o.commandLine.empty());
+
+    const char* fixedMemory[] = {"run", "--free-memory", "4294967295"};
+    ASSERT_TRUE(parseRunnerOptions(3, fixedMemory, o, error)) << error;
+    EXPECT_EQ(o.freeMemory, 4294967295u);
 }
 
 TEST(RunnerOptions, BadOptionsAreRefusedWithAReason) {
@@ -195,6 +217,8 @@ TEST(RunnerOptions, BadOptionsAreRefusedWithAReason) {
         {{"run", "--frames", "12x"}, "--frames needs a whole number"},
         {{"run", "--seed", "-1"}, "--seed needs"},
         {{"run", "--seed", "4294967296"}, "--seed needs"},
+        {{"run", "--free-memory", "4294967296"}, "--free-memory needs"},
+        {{"run", "--free-memory", "-5"}, "--free-memory needs"},
         {{"run", "--shot", "frame.png"}, "--shot needs FRAME:FILE.png"},
         {{"run", "--shot", "0:a.png"}, "--shot needs"},
         {{"run", "--shot", "5:"}, "--shot needs"},

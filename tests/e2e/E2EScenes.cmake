@@ -1,0 +1,73 @@
+# Scene tests: the game run through nightlark-run with an input script, chosen frames compared
+# pixel by pixel with the pictures under tests/e2e/expected/.
+#
+#   nl_add_e2e_scene(NAME boot FRAMES 8 SHOTS 1 2 3 8
+#                    [SCRIPT scenes/walk.txt] [ARGS -E] [GAME dir] [TOLERANCE n] [SEED n])
+#
+# registers the CTest test e2e_scene_<NAME>. Each run starts from a fresh copy of the game
+# folder (build/game unless GAME names another), so saves and screenshots of one run never
+# reach the next. Frame N is saved as <build>/e2e/actual/<NAME>_<N>.png and compared with
+# tests/e2e/expected/<NAME>_<N>.png; a mismatch leaves <NAME>_<N>_diff.png beside it.
+#
+# NL_UPDATE_EXPECTED=1 in the environment (or scripts/update-expected) copies new and changed
+# frames into tests/e2e/expected/ instead of failing, and lists them.
+include_guard(GLOBAL)
+
+# The free memory the boot text shows in every scene: the real figure differs between
+# machines (and between two runs on one), so scenes ask the runner for a fixed one.
+set(NL_E2E_FREE_MEMORY 2147483648)
+set(NL_E2E_EXPECTED_DIR "${PROJECT_SOURCE_DIR}/tests/e2e/expected")
+set(NL_E2E_RUN_SCENE "${CMAKE_CURRENT_LIST_DIR}/run_scene.cmake")
+
+function(nl_add_e2e_scene)
+    cmake_parse_arguments(ARG "" "NAME;SCRIPT;FRAMES;GAME;TOLERANCE;SEED" "SHOTS;ARGS" ${ARGN})
+    if(NOT ARG_NAME OR NOT ARG_FRAMES OR NOT ARG_SHOTS)
+        message(FATAL_ERROR "nl_add_e2e_scene needs NAME, FRAMES and SHOTS")
+    endif()
+    if(NOT ARG_NAME MATCHES "^[a-z0-9_]+$")
+        message(FATAL_ERROR "scene name '${ARG_NAME}': use lower-case letters, digits and _")
+    endif()
+    foreach(shot IN LISTS ARG_SHOTS)
+        if(NOT shot MATCHES "^[1-9][0-9]*$" OR shot GREATER ARG_FRAMES)
+            message(FATAL_ERROR "scene ${ARG_NAME}: shot '${shot}' is not a frame 1..${ARG_FRAMES}")
+        endif()
+    endforeach()
+    set(script "")
+    if(ARG_SCRIPT)
+        get_filename_component(script "${ARG_SCRIPT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        if(NOT EXISTS "${script}")
+            message(FATAL_ERROR "scene ${ARG_NAME}: no script ${script}")
+        endif()
+    endif()
+    if(NOT ARG_GAME)
+        set(ARG_GAME "${NL_GAME_DIR}")
+    endif()
+    if(NOT DEFINED ARG_TOLERANCE)
+        set(ARG_TOLERANCE 0)
+    endif()
+    if(NOT DEFINED ARG_SEED)
+        set(ARG_SEED 1)
+    endif()
+
+    # Everything the run needs, read back by run_scene.cmake when the test runs.
+    set(settings "${CMAKE_BINARY_DIR}/e2e/scenes/${ARG_NAME}.cmake")
+    file(GENERATE OUTPUT "${settings}" CONTENT
+"set(SCENE_NAME \"${ARG_NAME}\")
+set(SCENE_RUNNER \"$<TARGET_FILE:nightlark-run>\")
+set(SCENE_COMPARE \"$<TARGET_FILE:nl-frame-compare>\")
+set(SCENE_GAME \"${ARG_GAME}\")
+set(SCENE_SCRIPT \"${script}\")
+set(SCENE_FRAMES \"${ARG_FRAMES}\")
+set(SCENE_SHOTS \"${ARG_SHOTS}\")
+set(SCENE_ARGS \"${ARG_ARGS}\")
+set(SCENE_SEED \"${ARG_SEED}\")
+set(SCENE_TOLERANCE \"${ARG_TOLERANCE}\")
+set(SCENE_FREE_MEMORY \"${NL_E2E_FREE_MEMORY}\")
+set(SCENE_EXPECTED_DIR \"${NL_E2E_EXPECTED_DIR}\")
+set(SCENE_WORK_DIR \"${CMAKE_BINARY_DIR}/e2e\")
+set(SCENE_BUILD_DIR \"${CMAKE_BINARY_DIR}\")
+")
+    add_test(NAME e2e_scene_${ARG_NAME}
+             COMMAND ${CMAKE_COMMAND} -DSCENE_SETTINGS=${settings} -P ${NL_E2E_RUN_SCENE})
+    set_tests_properties(e2e_scene_${ARG_NAME} PROPERTIES LABELS e2e)
+endfunction()
