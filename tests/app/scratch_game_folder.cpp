@@ -26,9 +26,9 @@ ScratchGameFolder::ScratchGameFolder(const std::string& name, const std::map<int
     }
     // The master tables as shipped: a missing table would put a line on the print log.
     fs::create_directories(path_ / "ene");
-    for (const char* f : {"system/joker.orz", "system/filter.orz", "system/spread.orz",
-                          "system/scare.orz", "system/effect.txt", "system/package16.grp",
-                          "ene/party.txt", "ene/enemydef.txt"}) {
+    for (const char* f :
+         {"system/joker.orz", "system/filter.orz", "system/spread.orz", "system/scare.orz",
+          "system/effect.txt", "system/package16.grp", "ene/party.txt", "ene/enemydef.txt"}) {
         std::error_code missing; // tables another build step has not made yet are left out
         fs::copy_file(game / f, path_ / f, fs::copy_options::overwrite_existing, missing);
     }
