@@ -1,6 +1,7 @@
 // PNG writing and reading for captured frames, through SDL_image.
 #include "platform/headless/png_file.h"
 
+#include "platform/image_decoder.h"
 #include "platform/render/surface.h"
 
 #include <SDL2/SDL.h>
@@ -34,23 +35,8 @@ bool savePng(const Surface& frame, const std::string& path, std::string& error) 
 }
 
 bool loadPng(const std::string& path, Surface& frame, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = SDL_GetError();
-        return false;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) {
-        error = SDL_GetError();
-        return false;
-    }
-    frame = Surface(argb->w, argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
-        std::copy(in, in + argb->w, frame.row(y));
-    }
-    SDL_FreeSurface(argb);
-    return true;
+    // The same decoder the kit loads the game's pictures with.
+    if (decodeImageFile(path, frame)) return true;
+    error = SDL_GetError();
+    return false;
 }

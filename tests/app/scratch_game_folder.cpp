@@ -1,11 +1,10 @@
 // Test helpers for runs of the whole program.
 #include "tests/app/scratch_game_folder.h"
 
+#include "platform/image_decoder.h"
 #include "ui/glyph_codes.h"
 #include "ui/sjis.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,18 +43,9 @@ void ScratchGameFolder::writeSettings(const std::map<int, int>& overrides) const
 }
 
 Surface loadPicture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) return {};
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) return {};
-    Surface s(argb->w, argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) s.row(y)[x] = row[x] | 0xFF000000u;
-    }
-    SDL_FreeSurface(argb);
+    Surface s;
+    if (!decodeImageFile(path, s)) return {};
+    for (uint32_t& p : s.pixels) p |= 0xFF000000u; // compared as opaque colours
     return s;
 }
 
