@@ -23,6 +23,10 @@ namespace frame_services {
 
 void loadSoundEffects() {
     Service<SoundEffects>::get().load();
+    // Game rules play their refusal sound through the sound effects.
+    setSoundEffectPlayer([](int effect) {
+        if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
+    });
 }
 void loadWindowFramesAndCursor() {}
 void loadScreenTransition() {
@@ -30,8 +34,6 @@ void loadScreenTransition() {
 }
 void loadPortraits() {}
 void loadFieldToMasterTables() {
-    // Game rules play their refusal sound through the sound effects.
-    setSoundEffectPlayer([](int effect) { Service<SoundEffects>::get().play(effect); });
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
                          true);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);

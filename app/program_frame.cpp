@@ -96,7 +96,8 @@ int ProgramFrame::startUp() {
         std::fprintf(stderr, "nightlark: font %d does not exist; using the default font\n", font);
     }
     if (Service<MessageSystem>::get().setFont(settings.fontIndex()) == -1) {
-        std::fprintf(stderr, "nightlark: system/letter.bmp is missing; no text can be shown\n");
+        std::fprintf(stderr,
+                     "nightlark: system/letter.bmp is missing or damaged; no text can be shown\n");
     }
     DxClearDrawScreen();
 
