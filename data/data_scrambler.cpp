@@ -36,6 +36,23 @@ constexpr size_t kBlock = 5000;
 
 SilentMessages gSilent;
 
+// Copies `in` to `out` block by block, passing each block through `change`. False when a read
+// or a write failed; closes both files.
+template <class Change> bool copyChanged(std::FILE* in, std::FILE* out, Change change) {
+    uint8_t block[kBlock];
+    bool ok = true;
+    for (;;) {
+        const size_t n = std::fread(block, 1, kBlock, in);
+        if (n == 0) break;
+        change(std::span<uint8_t>(block, n));
+        if (std::fwrite(block, 1, n, out) != n) ok = false;
+    }
+    if (std::ferror(in)) ok = false;
+    std::fclose(in);
+    if (std::fclose(out) != 0) ok = false;
+    return ok;
+}
+
 } // namespace
 
 DataScrambler::DataScrambler(GameFolder folder, MessageSink* messages)
@@ -60,18 +77,7 @@ bool DataScrambler::applyToFile(std::string_view source, std::string_view destin
         std::fclose(in);
         return false;
     }
-    uint8_t block[kBlock];
-    bool ok = true;
-    for (;;) {
-        const size_t n = std::fread(block, 1, kBlock, in);
-        if (n == 0) break;
-        apply({block, n});
-        if (std::fwrite(block, 1, n, out) != n) ok = false;
-    }
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    return ok;
+    return copyChanged(in, out, [this](std::span<uint8_t> bytes) { apply(bytes); });
 }
 
 TextFile DataScrambler::openText(std::string_view packedPath) const {
@@ -125,16 +131,7 @@ bool FlipFile(std::string_view source, std::string_view destination, const GameF
         std::fclose(in);
         return false;
     }
-    uint8_t block[kBlock];
-    bool ok = true;
-    for (;;) {
-        const size_t n = std::fread(block, 1, kBlock, in);
-        if (n == 0) break;
-        for (size_t i = 0; i < n; ++i) block[i] ^= kFlipByte;
-        if (std::fwrite(block, 1, n, out) != n) ok = false;
-    }
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    return ok;
+    return copyChanged(in, out, [](std::span<uint8_t> bytes) {
+        for (uint8_t& b : bytes) b ^= kFlipByte;
+    });
 }
