@@ -2,10 +2,10 @@
 // points, radar marks), the tables loaded at start-up, and every rule that changes them.
 #pragma once
 
-#include "battle/battle_tables.h"
-#include "battle/gauss.h"
-#include "battle/random_source.h"
-#include "field/event_flags.h"
+#include "party/battle_tables.h"
+#include "party/gauss.h"
+#include "party/random_source.h"
+#include "party/event_flags.h"
 #include "party/game_links.h"
 #include "party/item_table.h"
 #include "party/kana_compare.h"

@@ -2,7 +2,7 @@
 // is one record, and the item id is the record's number.
 #pragma once
 
-#include "battle/table_tokens.h"
+#include "party/table_tokens.h"
 
 #include <array>
 #include <cstdint>

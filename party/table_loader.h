@@ -1,7 +1,7 @@
 // The start-up load of every fixed table into the game state, in the game's order.
 #pragma once
 
-#include "battle/table_tokens.h"
+#include "party/table_tokens.h"
 #include "party/game_state.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 //                                         empty records, since the game numbers records by place)
 //   nltables KIND SOURCE OUTPUT [--pack]  KIND = maps, enemies, encounters, recipes, pictures,
 //                                         effects
-#include "battle/battle_tables.h"
+#include "party/battle_tables.h"
 #include "data/data_scrambler.h"
 #include "party/item_table.h"
 #include "party/stored_text.h"

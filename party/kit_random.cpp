@@ -1,5 +1,5 @@
 // The game's chance numbers come from the kit.
-#include "battle/random_source.h"
+#include "party/random_source.h"
 #include "platform/kit.h"
 
 int KitRandom::random(int max) {

@@ -1,5 +1,5 @@
 // Event flags: numbering, the two ways of clearing, and both save layouts.
-#include "field/event_flags.h"
+#include "party/event_flags.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The seeded generator; the kit's one lives in kit_random.cpp so that code using only this
 // file runs without the kit.
-#include "battle/random_source.h"
+#include "party/random_source.h"
 
 int SeededRandom::random(int max) {
     if (max <= 0) return 0;

@@ -2,7 +2,7 @@
 // enemy pictures and hit-effect sheets, with the readers of their text files.
 #pragma once
 
-#include "battle/table_tokens.h"
+#include "party/table_tokens.h"
 
 #include <array>
 #include <cstdint>

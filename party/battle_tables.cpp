@@ -1,5 +1,5 @@
 // Readers and lookups of the battle's fixed tables.
-#include "battle/battle_tables.h"
+#include "party/battle_tables.h"
 
 #include <algorithm>
 #include <cstring>

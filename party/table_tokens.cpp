@@ -1,5 +1,5 @@
 // Token scanning shared by every table reader.
-#include "battle/table_tokens.h"
+#include "party/table_tokens.h"
 
 #include <cctype>
 #include <cstring>

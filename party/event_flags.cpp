@@ -1,5 +1,5 @@
 // Event flags: storage, clearing and the save-file layouts.
-#include "field/event_flags.h"
+#include "party/event_flags.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Polar-method normal numbers on a 15-bit linear congruential generator.
-#include "battle/gauss.h"
+#include "party/gauss.h"
 
 #include <chrono>
 #include <cmath>
