@@ -1,0 +1,34 @@
+// How one scene hands over to another without including it: the field starts battles and opens
+// the camp menu, scripts open shops and the ending, battles and menus go back. The program's
+// owner in app/ implements these and installs them with Service<SceneLinks>; a test installs a
+// recorder. A hand-over whose scene does not exist yet says so on stderr and the caller goes on.
+#pragma once
+
+#include "party/battle_params.h"
+
+class SceneLinks {
+public:
+    virtual ~SceneLinks() = default;
+
+    // Starts a battle from the next frame (sets the battle mode). useList 0 = a random encounter
+    // from the current map's list; otherwise `enemies` is the scripted group.
+    virtual void startBattle(const EnemyList& enemies, int32_t useList, const BattleParams& params);
+    // The camp menu from the field.
+    virtual void openCampMenu();
+    // Script screens inside the camp menu's scene: a shop selling up to eight items, crafting,
+    // the repair shop and the records page. Each returns when the player leaves it.
+    virtual void openShop(const std::array<int32_t, 8>& items);
+    virtual void openCrafting();
+    virtual void openRepair();
+    virtual void openRecords();
+    // Back to the field after a battle or the camp menu.
+    virtual void returnToField();
+    // The title screen (after a defeat or a wipe-out); `form` as the title's open takes it.
+    virtual void openTitle(int form);
+    // The game is cleared: the ending sequence with the script's value.
+    virtual void runEnding(int value);
+
+protected:
+    // The message every hand-over prints while its scene is missing.
+    static void notYetAvailable(const char* screen);
+};
