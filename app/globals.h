@@ -11,6 +11,7 @@
 #include "party/event_flags.h"
 #include "music/music_player.h"
 #include "party/game_state.h"
+#include "party/scene_links.h"
 #include "platform/service.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
@@ -50,6 +51,9 @@ private:
     Service<DataScrambler>::Scope scramblerScope_{scrambler_};
     SlotIconPack slotIcons_;
     Service<SlotIconPack>::Scope slotIconsScope_{slotIcons_};
+    // How the scenes hand over to each other; app/ fills in each scene as it arrives.
+    SceneLinks sceneLinks_;
+    Service<SceneLinks>::Scope sceneLinksScope_{sceneLinks_};
     ScreenShot screenShot_;
     Service<ScreenShot>::Scope screenShotScope_{screenShot_};
     // The program frame's own state (pacing clock, capture images, saved screen saver).
