@@ -142,14 +142,11 @@ TEST(ScriptLanguage, DecompiledCommandsReadAsWords) {
 // A value word that is also the name of a value would be read as the name: "@stop-if-card gold
 // has" must mean the card is owned, not a missing value after "has".
 TEST(ScriptLanguage, NoValueWordIsAlsoAValueName) {
-    const script::Words kinds[] = {script::Words::Facing, script::Words::Switch, script::Words::Has,
-                                   script::Words::Card,   script::Words::Member, script::Words::Heal,
-                                   script::Words::Self,   script::Words::Presence};
     for (const auto& command : script::commandTable()) {
         for (const auto& value : command.values) {
             if (value.key == nullptr) continue;
-            for (auto kind : kinds)
-                EXPECT_FALSE(script::wordValue(kind, value.key).has_value())
+            for (const auto& other : command.values)
+                EXPECT_FALSE(script::wordValue(other.words, value.key).has_value())
                     << "@" << command.name << " names a value \"" << value.key << "\"";
         }
     }
