@@ -3,6 +3,7 @@
 // its line.
 #include "data/data_scrambler.h"
 #include "tests/support/run_command.h"
+#include "tools/nlscript/script_commands.h"
 #include "tools/nlscript/script_language.h"
 
 #include <filesystem>
@@ -136,6 +137,19 @@ TEST(ScriptLanguage, DecompiledCommandsReadAsWords) {
     EXPECT_EQ(script::decompileScript(asBytes(file)),
               "*12\n@give material 3 flag 40 count 1\n@member shiba join\n"
               "@stop-if-card yellow missing\n@shop 5 6\n");
+}
+
+// A value word that is also the name of a value would be read as the name: "@stop-if-card gold
+// has" must mean the card is owned, not a missing value after "has".
+TEST(ScriptLanguage, NoValueWordIsAlsoAValueName) {
+    for (const auto& command : script::commandTable()) {
+        for (const auto& value : command.values) {
+            if (value.key == nullptr) continue;
+            for (const auto& other : command.values)
+                EXPECT_FALSE(script::wordValue(other.words, value.key).has_value())
+                    << "@" << command.name << " names a value \"" << value.key << "\"";
+        }
+    }
 }
 
 class NlscriptTool : public ::testing::Test {

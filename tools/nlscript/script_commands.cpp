@@ -78,7 +78,7 @@ const std::vector<CommandSpec> kCommands = {
      values({V{"member", Words::Member, true}, V{"present", Words::Presence, true}})},
     {100, "stop-if-flag", 2,
      values({V{"flag", Words::None, true}, V{"value", Words::Switch, true}})},
-    {101, "stop-if-card", 2, values({V{"card", Words::Card, true}, V{"has", Words::Has, true}})},
+    {101, "stop-if-card", 2, values({V{"card", Words::Card, true}, V{"owned", Words::Has, true}})},
     {102, "need-esp", 2, values({V{"member", Words::Member, true}, V{"level", Words::None, true}})},
     {122, "encounters", 0, values({V{"base", Words::None, true}, V{"range", Words::None, true}})},
     {123, "battle-song", 1, values({V{"song", Words::None, true}})},
