@@ -162,6 +162,7 @@ public:
     void setState(int s);
     void setFled(bool f) { fled_ = f; }
     void setMoney(int32_t m) { money_ = m; }
+    void setUseList(int32_t useList) { useList_ = useList; }
     int reflected(int f) const { return reflected_[static_cast<size_t>(f)]; }
 
 private:
