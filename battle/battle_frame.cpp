@@ -192,6 +192,7 @@ void BattleCore::sayName(int f) {
 
 void BattleCore::takePending() {
     messages_.takeMessage(pending_.data(), pending_.size());
+    view_.messageChanged(pending_.data());
 }
 
 int BattleCore::enemyType(int f) const {

@@ -167,6 +167,7 @@ void BattleCore::rollFirstStrike() {
     if (params_[5] != 0 && firstStrike_ != 0) {
         // A retry repeats the first strike or surprise of the lost battle with its message.
         pending_ = firstStrikeMessage_;
+        view_.messageChanged(pending_.data());
         setState(kStateFirstStrikeShown);
         return;
     }

@@ -27,6 +27,8 @@ public:
     virtual void enemyChoseAction(int /*fighter*/) {}
     // The party teleported away (the screen hides the party sprites).
     virtual void partyFled() {}
+    // A new pending message (glyph codes) for the message window.
+    virtual void messageChanged(const char* /*codes*/) {}
 };
 
 // Where the battle's sounds and music go (the game's sound effects and music player, or a
