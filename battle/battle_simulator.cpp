@@ -95,8 +95,12 @@ SimulationReport BattleSimulator::run(const SimulationSetup& setup,
         }
         for (int e = kFirstEnemy; e < kFighterCount; ++e)
             report.enemyDamageTaken += tally.damageTaken[static_cast<size_t>(e)];
-        report.cycles += core->cycle();
-        report.actions += tally.actions;
+        const bool ended =
+            !core->running() || core->state() == kStateDefeat || core->state() == kStateRetryPrompt;
+        if (ended) {
+            report.cycles += core->cycle();
+            report.actions += tally.actions;
+        }
         if (core->state() == kStateDefeat || core->state() == kStateRetryPrompt) {
             ++report.losses;
         } else if (core->running()) {

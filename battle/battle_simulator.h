@@ -23,7 +23,7 @@ struct SimulationSetup {
 
 struct SimulationReport {
     int battles = 0, wins = 0, losses = 0, escapes = 0, draws = 0;
-    int64_t cycles = 0, actions = 0;
+    int64_t cycles = 0, actions = 0; // over the battles that ended (not the draws)
     std::array<int64_t, kPartyFighters> damageTaken{}; // per party position, all battles
     std::array<int64_t, kPartyFighters> faints{};      // battles a position ended fainted
     int64_t enemyDamageTaken = 0;

@@ -138,7 +138,7 @@ std::string tableRow(int map, const std::string& place, const SimulationReport& 
         damage += part;
     }
     std::snprintf(line, sizeof line, "| %d | %s | %.1f%% | %.2f | %s | %.0f |", map, place.c_str(),
-                  percent(r.wins, r.battles), per(r.cycles, r.battles), damage.c_str(),
+                  percent(r.wins, r.battles), per(r.cycles, r.battles - r.draws), damage.c_str(),
                   per(r.enemyDamageTaken, r.battles));
     return line;
 }
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     if (o.allMaps) {
         if (o.markdown) {
             std::printf(
-                "| map | place | wins | turns | damage taken per battle | enemy damage |\n");
+                "| map | map file | wins | turns | damage taken per battle | enemy damage |\n");
             std::printf("|---|---|---|---|---|---|\n");
         }
         for (int map = 0; map < EncounterTable::kMaps; ++map) {
