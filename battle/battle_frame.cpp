@@ -81,12 +81,7 @@ void BattleCore::inputStep(const BattleButtons& b) {
         if (next) setState(kStateLeave);
         break;
     case kStateDefeat:
-        if (params_[6] == 1) {
-            started_ = false;
-            exit_ = BattleExit::ClosingSequence;
-        } else if (next) {
-            defeatMessage();
-        }
+        if (next && params_[6] != 1) defeatMessage();
         break;
     case kStateRetryPrompt:
         if (b.down) retryCursor_ = std::min(retryCursor_ + 1, 2);
@@ -141,6 +136,13 @@ void BattleCore::logicStep() {
         break;
     case kStateGrowth:
         victoryGrowthAndSpoils();
+        break;
+    case kStateDefeat:
+        // A defeat that ends the story goes straight to the title's closing sequence.
+        if (params_[6] == 1) {
+            started_ = false;
+            exit_ = BattleExit::ClosingSequence;
+        }
         break;
     case kStateLeave:
         leave();

@@ -48,7 +48,7 @@ void BattleCore::announceAndCalculate() {
         if (mode == 0) {
             int first = 0;
             for (int p = kPartyFighters - 1; p >= 0; --p)
-                if (!fighter(p).fainted()) first = p;
+                if (fighter(p).standing()) first = p;
             say("で\n");
             sayName(first);
             say("たちを_こうげき!\n");

@@ -42,6 +42,29 @@ TEST_F(BattleTest, EnemiesHitTheFrontMemberMostOften) {
     EXPECT_NEAR(static_cast<double>(front) / draws, 0.61, 0.02);
 }
 
+TEST_F(BattleTest, ScriptedBossOpensWithItsOwnCommandsAndAvoidsShields) {
+    SeededRandom seeded(5);
+    random.after = &seeded;
+    for (int id : {407, 454, 428, 620, 470}) defineItem(id, "わざ", 51, -32, {{kItemPower, 10}});
+    defineEnemy(kBoss, "ボス", {1, 900, 20, 0, 8, 8, {kBite}, 100, 0, 0, 1});
+    fullParty();
+    startWith({kBoss});
+    for (int p = 0; p < 3; ++p) core.fighter(p).ailment(kShielded) = 1;
+    core.setCycle(1);
+    for (int i = 0; i < 50; ++i) {
+        core.chooseEnemyCommand(4);
+        const int slot = core.fighter(4).ailment(kChosenSlot);
+        // 3 or 2 in the first cycle; below 10000 HP a pick may turn to 7 and, without ESP
+        // reflection, on to 4.
+        EXPECT_TRUE(slot == 2 || slot == 3 || slot == 4) << slot;
+        EXPECT_EQ(core.target().side, kPartySide);
+        EXPECT_EQ(core.target().index, 3);
+    }
+    EXPECT_EQ(core.fighter(4).slots[1].itemId, 428);
+    EXPECT_EQ(core.fighter(4).slots[6].itemId, 620);
+    EXPECT_EQ(core.fighter(4).slots[7].itemId, 470);
+}
+
 TEST_F(BattleTest, ConfusedMemberMirrorsOnlyTheFirstRanges) {
     fullParty();
     startWith({kSlime, kSlime});

@@ -158,6 +158,20 @@ TEST_F(BattleTest, DefeatOverridesVictoryWhenTheLastMemberFallsToPoison) {
     EXPECT_EQ(state.progress[kWipeOuts], 1);
 }
 
+TEST_F(BattleTest, StoryDefeatGoesToTheClosingSequenceWithoutARetry) {
+    BattleParams params{};
+    params[6] = 1;
+    startWith({kTitan}, params);
+    core.fighter(0).ailment(kFainted) = 1;
+    act(0, 0, {kEnemySide, 0});
+    core.afterAction();
+    ASSERT_EQ(core.state(), kStateDefeat);
+    core.frame(BattleButtons{});
+    EXPECT_FALSE(core.running());
+    EXPECT_EQ(core.exit(), BattleExit::ClosingSequence);
+    EXPECT_EQ(state.members[0][kMemberHp], 72); // nothing written back
+}
+
 TEST_F(BattleTest, GrowthMessageNamesStatsThenHp) {
     state.members[0][kMemberBaseMaxHp] = 40;
     startWith({kSlime});

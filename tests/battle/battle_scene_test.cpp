@@ -60,4 +60,18 @@ TEST_F(BattleSceneTest, GivingUpAfterADefeatStartsOverFromTheTitle) {
     EXPECT_EQ(links.titles, std::vector<int>{0});
 }
 
+TEST_F(BattleSceneTest, StoryDefeatOpensTheClosingSequence) {
+    GameMode = 0;
+    BattleParams params{};
+    params[6] = 1;
+    EnemyList group{kTitan};
+    ASSERT_TRUE(scene.start(group, 1, params));
+    scene.core().fighter(0).ailment(kFainted) = 1;
+    scene.core().setActor(0);
+    scene.core().afterAction();
+    scene.frame();
+    EXPECT_EQ(GameMode, 3);
+    EXPECT_EQ(links.titles, std::vector<int>{3});
+}
+
 } // namespace
