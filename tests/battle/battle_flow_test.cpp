@@ -246,3 +246,59 @@ TEST_F(BattleTest, AutomaticBattleEndsAndWritesBack) {
 }
 
 } // namespace
+
+namespace {
+
+// The player's command and target choice, one pressed button a frame after the pause that
+// follows every state change.
+class CommandChoiceTest : public BattleTest {
+protected:
+    void press(BattleButtons b) {
+        for (int i = 0; i < 3; ++i) core.frame(BattleButtons{});
+        core.frame(b);
+    }
+    static BattleButtons with(bool BattleButtons::*field) {
+        BattleButtons b;
+        b.*field = true;
+        return b;
+    }
+};
+
+TEST_F(CommandChoiceTest, ButtonsChooseCommandAndTarget) {
+    core.setAutoAdvance(false);
+    startWith({kSlime, kSlime});
+    random.fallback = 99; // no first strike; the party member is faster than the slimes
+    for (int i = 0; i < 50 && core.state() != kStateChooseCommand; ++i)
+        core.frame(with(&BattleButtons::confirm));
+    ASSERT_EQ(core.state(), kStateChooseCommand);
+    ASSERT_EQ(core.actor(), 0);
+
+    press(with(&BattleButtons::pageDown)); // slot 4: empty, refused
+    EXPECT_EQ(core.fighter(0).ailment(kChosenSlot), 4);
+    EXPECT_EQ(core.fighter(0).ailment(kFirstVisibleRow), 1);
+    press(with(&BattleButtons::confirm));
+    EXPECT_EQ(core.state(), kStateChooseCommand);
+    EXPECT_TRUE(audio.played(4));
+
+    press(with(&BattleButtons::pageUp));
+    press(with(&BattleButtons::down)); // slot 1: the ESP card
+    press(with(&BattleButtons::confirm));
+    ASSERT_EQ(core.state(), kStateChooseTarget);
+    EXPECT_TRUE(audio.played(3));
+    EXPECT_EQ(core.target().side, kEnemySide);
+    EXPECT_EQ(core.target().index, 0);
+    press(with(&BattleButtons::right));
+    EXPECT_EQ(core.target().index, 1);
+    press(with(&BattleButtons::down)); // range 0: over to the party side
+    EXPECT_EQ(core.target().side, kPartySide);
+    press(with(&BattleButtons::cancel));
+    EXPECT_EQ(core.state(), kStateChooseCommand);
+    EXPECT_TRUE(audio.played(1));
+
+    press(with(&BattleButtons::confirm));
+    press(with(&BattleButtons::confirm)); // the first slime
+    EXPECT_NE(core.state(), kStateChooseTarget);
+    EXPECT_EQ(core.fighter(0)[kPp], 43 - 5);
+}
+
+} // namespace
