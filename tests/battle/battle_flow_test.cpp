@@ -81,6 +81,32 @@ TEST_F(BattleTest, FrozenMemberNeverActsAndSaysSoEachTurn) {
     EXPECT_EQ(core.fighter(0).ailment(kFrozen), 3);
 }
 
+TEST_F(BattleTest, EnemiesThawMuchFasterInScriptedBattles) {
+    const struct {
+        int32_t useList;
+        int drawMax, draw;
+        bool thaws;
+    } cases[] = {
+        {1, 99, 79, true},
+        {1, 99, 80, false}, // scripted: 80 in 100
+        {0, 100, 0, true},
+        {0, 100, 1, false}, // otherwise 1 in 101
+    };
+    for (const auto& c : cases) {
+        startWith({kSlime});
+        core.setUseList(c.useList);
+        core.fighter(4).ailment(kFrozen) = 2;
+        core.setFirstStrike(-1);
+        core.makeTurnOrder();
+        random.byMax[c.drawMax] = {c.draw};
+        core.startTurn();
+        EXPECT_EQ(core.state(), kStateResults);
+        EXPECT_EQ(pending(), codes(c.thaws ? "スライムは＿もとに＿もどった。"
+                                           : "スライムは＿こおりついたまま＿うごけない。"))
+            << c.useList << " " << c.draw;
+    }
+}
+
 TEST_F(BattleTest, LastTurnOfSleepWakesAndStillLosesTheTurn) {
     startWith({kSlime});
     core.fighter(0).ailment(kAsleep) = 1;
