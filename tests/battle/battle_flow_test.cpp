@@ -229,7 +229,16 @@ TEST_F(BattleTest, SpoilsGoToTheBagAndWinningWritesBack) {
     EXPECT_TRUE(audio.played(30));
     EXPECT_EQ(state.bag[0].itemId, 22);
     EXPECT_EQ(state.bag[1].itemId, 23);
+    core.fighter(0)[kEspLevel] = 9;                  // the ESP level is never written back
+    core.fighter(0).ailment(kPoisoned) = 1;          // the party keeps its ailments
+    core.fighter(0).ailment(kAsleep) = 3;            // but not the battle's own
+    core.fighter(0).slots[1] = EquipSlot{kStick, 7}; // only slot values go back
     core.leave();
+    EXPECT_EQ(state.members[0][kMemberEspLevel], 1);
+    EXPECT_EQ(state.ailments[0].bytes[kPoisoned], 1);
+    EXPECT_EQ(state.ailments[0].bytes[kAsleep], 0);
+    EXPECT_EQ(state.equipment[0][1].itemId, kSpark);
+    EXPECT_EQ(state.equipment[0][1].value, 7);
     EXPECT_EQ(state.progress[kMoney], 60);
     EXPECT_EQ(state.equipment[0][3].itemId, 0); // used up
     EXPECT_EQ(audio.battleEnds, 1);
