@@ -4,6 +4,7 @@
 #include "app/frame_services.h"
 
 #include "app/program_frame.h"
+#include "battle/battle_scene.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
 #include "music/music_player.h"
@@ -83,6 +84,7 @@ void runSceneFrame(int mode) {
     case 1: // camp menu
         break;
     case 2: // battle
+        if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->frame();
         break;
     case 3: {
         // Title: the last boot picture stands in for the title screen.
