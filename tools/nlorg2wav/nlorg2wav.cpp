@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
         status = 1;
     }
     DxEndSound();
-    // A file that holds no song must not pass for one.
-    if (status != 0 && !live) std::remove(out.c_str());
+    // A file that holds no song must not pass for one; devices and pipes stay as they are.
+    if (status != 0 && !live && fs::is_regular_file(out, ec)) fs::remove(out, ec);
     return status;
 }
