@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -14,13 +15,15 @@ namespace {
 // The game forgives the letter case of its folders (data made on a system that does); the
 // settings tool must find the same file.
 TEST(ToolStart, FindsTheSettingsFileWhateverTheLetterCaseOfItsFolder) {
-    const fs::path root = fs::path(testing::TempDir()) / "nl_config_case";
+    const fs::path root =
+        fs::path(testing::TempDir()) / ("nl_config_case_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "SYSTEM");
     const fs::path before = fs::current_path();
     fs::current_path(root);
     const fs::path found = settings::nativePath(settings::kGamePath);
     fs::current_path(before);
+    fs::remove_all(root);
     EXPECT_EQ(found, fs::path("SYSTEM/nlconfig.inf"));
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,9 +23,14 @@ class KitDemoRun : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(testing::TempDir()) / (std::string("kit_demo_") + info->name());
+        dir_ = fs::path(testing::TempDir()) /
+               (std::string("kit_demo_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
     }
     CommandResult runner(const std::string& args) {
         return runCommand(std::string(KIT_DEMO_RUN) + " --game " + dir_.string() + " " + args);
