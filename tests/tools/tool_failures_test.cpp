@@ -64,6 +64,14 @@ TEST_F(ToolFailures, Nlorg2wavFailsOnEveryFileItCannotReadOrWrite) {
     }
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
     EXPECT_EQ(run(NLORG2WAV, "--help").status, 0);
+
+    // No sound device: the tool names itself, not the game.
+    const CommandResult live =
+        run("SDL_AUDIODRIVER=no_such_driver " NLORG2WAV, "--game " + kGame + " --live title.org");
+    EXPECT_EQ(live.status, 1) << live.output;
+    EXPECT_NE(live.output.find("nlorg2wav: --live needs a sound device"), std::string::npos)
+        << live.output;
+    EXPECT_EQ(live.output.find("nightlark: no sound"), std::string::npos) << live.output;
 }
 
 // A song copied out of the game folder has no drum samples beside it: one line says where
