@@ -124,9 +124,14 @@ TEST_F(ToolFailures, NldataFailsWhenTheTableCannotBeReadAndDefaultsToItsOwnFolde
 }
 
 // Records with a name and a description but no numbers (the property names the game's scans
-// show) are records the game keeps, and are shown.
-TEST_F(ToolFailures, NldataShowsRecordsWithANameButNoNumbers) {
-    const CommandResult r = run(NLDATA, "items " + kGame);
+// show) are records the game keeps, and are shown. The tool only looks: it unpacks the tables
+// without writing into the game folder, so a folder it cannot write to (here the game's
+// temporary file name is taken by a folder) or a second run at the same time changes nothing.
+TEST_F(ToolFailures, NldataShowsRecordsWithANameButNoNumbersAndWritesNothing) {
+    fs::create_directories(dir_ / "game");
+    fs::copy(kGame + "/system", dir_ / "game/system", fs::copy_options::recursive);
+    fs::create_directories(dir_ / "game/system/dllhost.out");
+    const CommandResult r = run(NLDATA, "items game");
     ASSERT_EQ(r.status, 0) << r.output.substr(0, 400);
     for (int id : {506, 519}) {
         EXPECT_NE(r.output.find("\"id\": " + std::to_string(id) + ","), std::string::npos) << id;

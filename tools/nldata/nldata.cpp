@@ -197,6 +197,44 @@ ordered_json effects(const GameFolder& folder, TableIssues& issues,
     return out;
 }
 
+// The game unpacks each scrambled table into a temporary file of its folder; a tool that only
+// looks must not write there (two runs at once would delete each other's file, and the folder
+// may be read-only), so it unpacks into a private temporary file instead.
+class LookingTableFiles : public GameTableFiles {
+public:
+    LookingTableFiles(const DataScrambler& scrambler, const GameFolder& folder)
+        : GameTableFiles(scrambler, nullptr, folder, false), scrambler_(scrambler),
+          folder_(folder) {}
+
+    std::FILE* openPacked(const char* gamePath) override {
+        std::FILE* in = folder_.open(gamePath, "rb");
+        if (in == nullptr) return nullptr;
+        std::vector<uint8_t> bytes;
+        uint8_t block[8192];
+        size_t n;
+        while ((n = std::fread(block, 1, sizeof block, in)) > 0) {
+            bytes.insert(bytes.end(), block, block + n);
+        }
+        const bool readFailed = std::ferror(in) != 0;
+        std::fclose(in);
+        if (readFailed) return nullptr;
+        scrambler_.apply(bytes);
+        std::FILE* text = std::tmpfile();
+        if (text == nullptr) return nullptr;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), text) != bytes.size()) {
+            std::fclose(text);
+            return nullptr;
+        }
+        std::rewind(text);
+        return text;
+    }
+    void finishPacked() override {} // nothing was left in the game folder
+
+private:
+    const DataScrambler& scrambler_;
+    GameFolder folder_;
+};
+
 // Which files each table is made from: its own file first, then those it takes names from.
 struct TableFiles {
     const char* table;
@@ -257,7 +295,7 @@ int main(int argc, char** argv) {
     SeededRandom random(1);
     static GameState state(flags, random);
     DataScrambler scrambler(folder);
-    GameTableFiles files(scrambler, nullptr, folder, false);
+    LookingTableFiles files(scrambler, folder);
     TableLoadReport report = loadTables(state, files);
 
     ordered_json out;
