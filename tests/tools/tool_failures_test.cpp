@@ -86,10 +86,12 @@ TEST_F(ToolFailures, Nlorg2wavSaysOnceWhereTheDrumsWereLookedFor) {
     EXPECT_EQ(r.output.find("drum", at + where.size()), std::string::npos) << r.output;
     EXPECT_GT(fs::file_size(dir_ / "out.wav"), 44u);
 
-    // Played from the game folder, the same song has its drums.
-    const CommandResult inGame = run(NLORG2WAV, "--game " + kGame + " --seconds 1 14 in.wav");
+    // Played as song 14 of the game folder the tool lives in (no --game needed), the same song
+    // has its drums.
+    const CommandResult inGame = run(NLORG2WAV, "--seconds 1 14 in.wav");
     EXPECT_EQ(inGame.status, 0) << inGame.output;
     EXPECT_EQ(inGame.output.find("drum"), std::string::npos) << inGame.output;
+    EXPECT_GT(fs::file_size(dir_ / "in.wav"), 44u);
 }
 
 TEST_F(ToolFailures, NldataFailsWhenTheTableCannotBeReadAndDefaultsToItsOwnFolder) {

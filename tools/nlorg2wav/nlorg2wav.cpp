@@ -4,6 +4,7 @@
 #include "music/song.h"
 #include "music/song_engine.h"
 #include "music/song_messages.h"
+#include "platform/executable_folder.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
 #include "ui/name_list.h"
@@ -29,8 +30,8 @@ void usage(std::FILE* to) {
                  "usage: nlorg2wav [--seconds N] [--game DIR] [--effect FILE.wav] SONG OUT.wav\n"
                  "       nlorg2wav --live [--seconds N] [--game DIR] [--effect FILE.wav] SONG\n"
                  "  SONG is a song file (.org) or a song number of the game folder's music list.\n"
-                 "  --game DIR   the game folder holding Org\\Wave100.dat and Org\\music.csv"
-                 " (default: .)\n"
+                 "  --game DIR   the game folder holding Org/Wave100.dat and Org/music.csv"
+                 " (default: the folder nlorg2wav lives in)\n"
                  "  --seconds N  how long to play, above 0 and at most 3600 (default 60)\n"
                  "  --effect F   also play a sound effect file at the start\n"
                  "  --live       play on the audio device in real time instead of writing a file\n"
@@ -96,7 +97,9 @@ bool isNumber(const std::string& s) {
 
 int main(int argc, char** argv) {
     double seconds = 60;
-    std::string game = ".";
+    // Like the game, the tool belongs to the folder it lives in.
+    std::string game = executableFolder().string();
+    if (game.empty()) game = ".";
     std::string effect;
     bool live = false;
     std::vector<std::string> positional;
