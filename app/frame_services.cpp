@@ -6,6 +6,7 @@
 #include "app/program_frame.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
+#include "field/field_scene.h"
 #include "music/music_player.h"
 #include "party/game_links.h"
 #include "party/game_table_files.h"
@@ -14,12 +15,19 @@
 #include "platform/service.h"
 #include "ui/frame.h"
 #include "ui/message_system.h"
+#include "ui/play_clock.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
 
 #include <cstdio>
 
 namespace frame_services {
+
+namespace {
+// Where a new game starts: the town, at the harbour road.
+constexpr int kStartMap = 33;
+constexpr TilePos kStartTile{115, 132};
+} // namespace
 
 void loadSoundEffects() {
     Service<SoundEffects>::get().load();
@@ -34,6 +42,7 @@ void loadScreenTransition() {
 }
 void loadPortraits() {}
 void loadFieldToMasterTables() {
+    Service<FieldScene>::get().startUp();
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
                          true);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);
@@ -65,13 +74,23 @@ void playSoundEffect(int effect) {
 }
 
 void openTitleFirstStart() {
-    GameMode = 3;
+    // Until the title screen is in the game, start-up goes straight to where its new game
+    // leads: a fresh game in the town, the play clock from 0.
+    GameMode = 0;
+    Service<GameState>::get().newGame(false);
+    Service<FieldScene>::get().enterMap(kStartMap, kStartTile, kFaceDown, false);
+    Service<PlayClock>::get().start(0);
 }
 
 void runSceneFrame(int mode) {
     switch (mode) {
-    case 0: // field: a second pass when its entry script has not yet run
+    case 0: {
+        // A second pass when a running script kept the entry script from starting.
+        FieldScene& field = Service<FieldScene>::get();
+        field.frame();
+        if (!field.entryScriptStarted()) field.frame();
         break;
+    }
     case 1: // camp menu
         break;
     case 2: // battle
@@ -90,7 +109,9 @@ void runSceneFrame(int mode) {
     }
 }
 
-void fieldShutDown() {}
+void fieldShutDown() {
+    Service<FieldScene>::get().shutDown();
+}
 void unloadSoundEffects() {
     Service<SoundEffects>::get().unloadAll();
 }

@@ -5,12 +5,13 @@
 #include "app/player_messages.h"
 #include "app/program_frame.h"
 #include "app/screen_shot.h"
-#include "party/random_source.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
-#include "party/event_flags.h"
+#include "field/field_scene.h"
 #include "music/music_player.h"
+#include "party/event_flags.h"
 #include "party/game_state.h"
+#include "party/random_source.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
 #include "ui/input.h"
@@ -23,7 +24,8 @@
 // built. Objects of scenes and services that the game does not have yet are absent.
 class GameObjects {
 public:
-    GameObjects() = default;
+    // The game state reaches the field through its link once both exist.
+    GameObjects() { gameState_.setFieldLink(&field_); }
     virtual ~GameObjects() = default;
     GameObjects(const GameObjects&) = delete;
     GameObjects& operator=(const GameObjects&) = delete;
@@ -43,6 +45,8 @@ private:
     Service<ScreenTransition>::Scope screenTransitionScope_{screenTransition_};
     EventFlags eventFlags_;
     Service<EventFlags>::Scope eventFlagsScope_{eventFlags_};
+    FieldScene field_;
+    Service<FieldScene>::Scope fieldScope_{field_};
     KitRandom random_;
     GameState gameState_{eventFlags_, random_}; // sets the fixed names, starts a new game
     Service<GameState>::Scope gameStateScope_{gameState_};
