@@ -84,8 +84,10 @@ void FieldScene::rebuildNearby() {
     for (int a = 0; a < map_.eventCount && static_cast<int>(nearby_.size()) < kNearbyMax; ++a) {
         const FieldActor& actor = actors_[static_cast<size_t>(a)];
         if (!actor.active || actor.drawnAsTile != 0) continue;
-        if (std::abs(actor.x - cam.x) > kNearbyReach || std::abs(actor.y - cam.y) > kNearbyReach)
-            continue;
+        // The player always heads the list, even while a script holds the camera elsewhere.
+        const bool near =
+            std::abs(actor.x - cam.x) <= kNearbyReach && std::abs(actor.y - cam.y) <= kNearbyReach;
+        if (!near && a != kPlayerActor) continue;
         nearby_.push_back(a);
     }
 }
