@@ -10,6 +10,11 @@ namespace {
 
 using namespace fixture_tile;
 
+std::vector<int> gSounds;
+void recordSound(int effect) {
+    gSounds.push_back(effect);
+}
+
 // A world whose party stands on an open fixture map, past the entry script's frame.
 class FieldPlay : public ::testing::Test {
 protected:
@@ -289,7 +294,17 @@ TEST_F(FieldPlay, AFloorThatWipesThePartyOutReturnsToTheTitle) {
 }
 
 TEST_F(FieldPlay, ButtonsOpenTheCampMenuChangeTheLeaderAndSwitchTelepathy) {
-    enter(openMap(), {20, 20});
+    MapFile map = openMap();
+    EventPage& boulder = placePerson(map, 1, 20, 21, kRock);
+    boulder.drawnAsTile = 1;
+    boulder.scriptLabel = 44;
+    enter(map, {20, 20});
+    // With the breaker leading, □ breaks what stands in front.
+    w.scripts.starts.clear();
+    w.frame(pad::kSquare);
+    EXPECT_EQ(w.scripts.starts, (std::vector<RecordingScripts::Start>{{44, 3, 1}}));
+    w.frame();
+
     w.frame(pad::kTriangle);
     EXPECT_EQ(w.links.campMenus, 1);
     EXPECT_FALSE(w.field.menuRequested());
@@ -306,6 +321,22 @@ TEST_F(FieldPlay, ButtonsOpenTheCampMenuChangeTheLeaderAndSwitchTelepathy) {
     w.frame();
     w.frame(pad::kL);
     EXPECT_FALSE(w.field.telepathyOn()) << "a leader change ends telepathy";
+}
+
+TEST_F(FieldPlay, SteppingOnAWarpSparkleRingsAndAllowsAJumpPointHere) {
+    MapFile map = openMap();
+    EventPage& warp = placePerson(map, 1, 21, 20, kGraphicWarpSparkle);
+    warp.drawnAsTile = 1;
+    warp.passThrough = 1;
+    enter(map, {20, 20});
+    gSounds.clear();
+    const SoundEffectPlayer previous = setSoundEffectPlayer(recordSound);
+    w.walkUntilIdle(pad::kRight);
+    setSoundEffectPlayer(previous);
+    EXPECT_EQ(gSounds, std::vector<int>{6});
+    EXPECT_NE(w.game.progress[kStateBits] & kStateJumpRegisterAllowed, 0);
+    EXPECT_EQ(w.field.effect(kEffectWarp).counter, 19) << "started at 20, drawn once";
+    EXPECT_EQ(w.field.effect(kEffectWarp).at, (TilePos{21, 20}));
 }
 
 } // namespace
