@@ -14,10 +14,13 @@
 #include "platform/kit_sound.h"
 #include "platform/service.h"
 #include "ui/frame.h"
+#include "ui/hand_cursor.h"
 #include "ui/message_system.h"
 #include "ui/play_clock.h"
+#include "ui/portraits.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
+#include "ui/window_frames.h"
 
 #include <cstdio>
 
@@ -36,11 +39,16 @@ void loadSoundEffects() {
         if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
     });
 }
-void loadWindowFramesAndCursor() {}
+void loadWindowFramesAndCursor() {
+    Service<WindowFrames>::get().load();
+    Service<HandCursor>::get().load();
+}
 void loadScreenTransition() {
     Service<ScreenTransition>::get().load();
 }
-void loadPortraits() {}
+void loadPortraits() {
+    Service<Portraits>::get().load();
+}
 void loadFieldToMasterTables() {
     Service<FieldScene>::get().startUp();
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},

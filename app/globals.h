@@ -14,11 +14,16 @@
 #include "party/random_source.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
+#include "ui/hand_cursor.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
+#include "ui/notifier.h"
 #include "ui/play_clock.h"
+#include "ui/portraits.h"
+#include "ui/prompt_box.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
+#include "ui/window_frames.h"
 
 // Members are declared in construction order; each object is installed right after it is
 // built. Objects of scenes and services that the game does not have yet are absent.
@@ -39,10 +44,19 @@ private:
     Service<MessageSystem>::Scope messagesScope_{messages_};
     MusicPlayer musicPlayer_;
     Service<MusicPlayer>::Scope musicPlayerScope_{musicPlayer_};
+    WindowFrames windowFrames_;
+    Service<WindowFrames>::Scope windowFramesScope_{windowFrames_};
     PlayClock playClock_;
     Service<PlayClock>::Scope playClockScope_{playClock_};
+    PromptBox promptBox_;
+    Service<PromptBox>::Scope promptBoxScope_{promptBox_};
+    NotifierScope notifierScope_{promptBox_}; // game rules' notices show in the notice box
+    HandCursor handCursor_;
+    Service<HandCursor>::Scope handCursorScope_{handCursor_};
     ScreenTransition screenTransition_;
     Service<ScreenTransition>::Scope screenTransitionScope_{screenTransition_};
+    Portraits portraits_;
+    Service<Portraits>::Scope portraitsScope_{portraits_};
     EventFlags eventFlags_;
     Service<EventFlags>::Scope eventFlagsScope_{eventFlags_};
     FieldScene field_;
