@@ -7,7 +7,9 @@
 #include "app/screen_shot.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
+#include "field/event_script.h"
 #include "field/field_scene.h"
+#include "field/field_script_bridge.h"
 #include "music/music_player.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
@@ -64,6 +66,14 @@ private:
     KitRandom random_;
     GameState gameState_{eventFlags_, random_}; // sets the fixed names, starts a new game
     Service<GameState>::Scope gameStateScope_{gameState_};
+    // The map's event script, with the field on either side of it and under the message window.
+    FieldScriptHost scriptHost_{field_};
+    EventScript eventScript_{scriptHost_, gameState_, eventFlags_, messages_};
+    Service<EventScript>::Scope eventScriptScope_{eventScript_};
+    FieldEventScripts fieldScripts_{eventScript_};
+    Service<FieldScripts>::Scope fieldScriptsScope_{fieldScripts_};
+    FieldBackdrop fieldBackdrop_{field_};
+    Service<FieldRedraw>::Scope fieldRedrawScope_{fieldBackdrop_};
     PlayerMessages dataMessages_;
     DataScrambler scrambler_{GameFolder{}, &dataMessages_};
     Service<DataScrambler>::Scope scramblerScope_{scrambler_};

@@ -12,10 +12,12 @@
 #include "ui/game_options.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
+#include "ui/prompt_box.h"
 #include "ui/sjis.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -57,12 +59,17 @@ void FieldScene::frame() {
 }
 
 void FieldScene::wipedOutToTitle() {
+    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->play(-1);
     if (MessageSystem* messages = Service<MessageSystem>::tryGet()) {
         messages->clearMessage();
         messages->appendText(toSjis("ちからつきた…").c_str());
+        std::string codes(MessageSystem::kMessageCapacity, '\0');
+        messages->takeMessage(codes.data(), codes.size());
+        if (PromptBox* box = Service<PromptBox>::tryGet()) {
+            box->setText(codes.c_str());
+            box->show(0);
+        }
     }
-    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->play(-1);
-    // The message box shows the message here once the windows are in the game.
     if (SceneLinks* links = Service<SceneLinks>::tryGet()) links->openTitle(0);
 }
 

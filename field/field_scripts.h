@@ -1,7 +1,7 @@
 // Where the field hands over to the map's event script: the one call point for loading a map's
 // script, starting a section for an actor (talk, touch, bump, break, the entry script), asking
-// whether a script runs and giving it its frame. The script interpreter installs itself here
-// with Service<FieldScripts>; with none installed no script runs and nothing starts.
+// whether a script runs and giving it its frame. The game installs the interpreter here
+// (FieldEventScripts) with Service<FieldScripts>; with none installed no script runs.
 #pragma once
 
 #include <string>
