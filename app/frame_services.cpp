@@ -7,6 +7,7 @@
 #include "battle/battle_scene.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
+#include "field/field_scene.h"
 #include "music/music_player.h"
 #include "party/game_links.h"
 #include "party/game_table_files.h"
@@ -16,6 +17,7 @@
 #include "ui/frame.h"
 #include "ui/hand_cursor.h"
 #include "ui/message_system.h"
+#include "ui/play_clock.h"
 #include "ui/portraits.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
@@ -24,6 +26,12 @@
 #include <cstdio>
 
 namespace frame_services {
+
+namespace {
+// Where a new game starts: the town, at the harbour road.
+constexpr int kStartMap = 33;
+constexpr TilePos kStartTile{115, 132};
+} // namespace
 
 void loadSoundEffects() {
     Service<SoundEffects>::get().load();
@@ -43,6 +51,7 @@ void loadPortraits() {
     Service<Portraits>::get().load();
 }
 void loadFieldToMasterTables() {
+    Service<FieldScene>::get().startUp();
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
                          true);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);
@@ -74,13 +83,23 @@ void playSoundEffect(int effect) {
 }
 
 void openTitleFirstStart() {
-    GameMode = 3;
+    // Until the title screen is in the game, start-up goes straight to where its new game
+    // leads: a fresh game in the town, the play clock from 0.
+    GameMode = 0;
+    Service<GameState>::get().newGame(false);
+    Service<FieldScene>::get().enterMap(kStartMap, kStartTile, kFaceDown, false);
+    Service<PlayClock>::get().start(0);
 }
 
 void runSceneFrame(int mode) {
     switch (mode) {
-    case 0: // field: a second pass when its entry script has not yet run
+    case 0: {
+        // A second pass when a running script kept the entry script from starting.
+        FieldScene& field = Service<FieldScene>::get();
+        field.frame();
+        if (!field.entryScriptStarted()) field.frame();
         break;
+    }
     case 1: // camp menu
         break;
     case 2: // battle
@@ -100,7 +119,9 @@ void runSceneFrame(int mode) {
     }
 }
 
-void fieldShutDown() {}
+void fieldShutDown() {
+    Service<FieldScene>::get().shutDown();
+}
 void unloadSoundEffects() {
     Service<SoundEffects>::get().unloadAll();
 }

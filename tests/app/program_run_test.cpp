@@ -75,8 +75,8 @@ TEST(ProgramRun, BootStepsShowTheirTextsInOrderAndTheSwitchPicksTheEncounterLine
             EXPECT_EQ(firstDifference(bootPicture(step, c.frequent, memory), shot(game, step)), "")
                 << "boot step " << step;
         }
-        // Until the title screen exists, the title mode keeps showing the last boot picture.
-        EXPECT_EQ(firstDifference(bootPicture(5, c.frequent, memory), shot(game, 6)), "");
+        // Then a new game enters the town; this folder holds no maps, so the field is black.
+        EXPECT_EQ(firstDifference(Surface(320, 240), shot(game, 6)), "");
     }
 }
 
@@ -98,7 +98,7 @@ TEST(ProgramRun, EscAndTheCloseButtonEndTheRunAtTheEndOfThatFrame) {
         EXPECT_EQ(run.status, 0) << c.what << "\n" << run.output;
         // Frame 12 is being drawn when the key arrives; it is never presented.
         EXPECT_EQ(run.frames, 11) << c.what << "\n" << run.output;
-        EXPECT_NE(run.output.find("mode=3"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("mode=0"), std::string::npos) << run.output;
     }
 }
 
@@ -119,8 +119,8 @@ TEST(ProgramRun, EndWritesOneStampedBitmapAndTheStampLeavesTheScreen) {
                                  std::regex("NIGHTLARK[0-9a-z]{6}[4-7][0-9a-f]{2}\\.bmp")))
         << files[0];
 
-    const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
-    const Surface screen = bootPicture(5, false, memory);
+    // The field of a folder without maps: black.
+    const Surface screen(320, 240);
     Surface stamped = screen;
     const Surface stamp = loadPicture(game.file("img/copyright.png"));
     ASSERT_EQ(stamp.width, 64);
@@ -154,7 +154,7 @@ TEST(ProgramRun, DoubledDisplayScalesEveryLoopFrameButNotTheBootText) {
     ASSERT_FALSE(memory.empty());
     EXPECT_EQ(firstDifference(bootPicture(5, false, memory, 640, 480), shot(game, 5)), "");
     for (int frame : {6, 7, 12}) {
-        EXPECT_EQ(firstDifference(bootPicture(5, false, memory), shot(game, frame), 2), "")
+        EXPECT_EQ(firstDifference(Surface(320, 240), shot(game, frame), 2), "")
             << "frame " << frame;
     }
 }
