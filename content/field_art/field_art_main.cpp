@@ -1,0 +1,54 @@
+// Draws the field's art into the game folder: the three tilesets, the character sheet (before
+// packing) and the fixed field images. With --tilesets it writes the Tiled tilesets instead.
+//   nl_field_art GAME_DIR SHEET_OUT    (SHEET_OUT: the unpacked character sheet)
+//   nl_field_art --tilesets MAPS_DIR   (writes town.tsj, island.tsj, forest.tsj)
+#include "characters.h"
+#include "field_images.h"
+#include "tilesets.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// How Tiled finds the generated tileset image from content/maps/: the default build folder.
+constexpr const char* kImageFromMaps = "../../build/game/img/";
+
+bool writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) std::fprintf(stderr, "nl_field_art: cannot write %s\n", path.c_str());
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: nl_field_art GAME_DIR SHEET_OUT | --tilesets MAPS_DIR\n");
+        return 2;
+    }
+    const field_art::Tileset sets[] = {field_art::townTiles(), field_art::islandTiles(),
+                                       field_art::forestTiles()};
+    if (std::string(argv[1]) == "--tilesets") {
+        const std::filesystem::path dir = argv[2];
+        bool ok = true;
+        for (const auto& set : sets) {
+            ok = writeText(dir / (set.setName() + ".tsj"),
+                           set.tiledJson(kImageFromMaps + set.imageName())) &&
+                 ok;
+        }
+        return ok ? 0 : 1;
+    }
+    const std::filesystem::path game = argv[1];
+    bool ok = true;
+    for (const auto& set : sets) {
+        art::Image img(512, 512);
+        ok = set.paint(img) && img.savePng(game / "img" / set.imageName()) && ok;
+    }
+    ok = field_art::drawCharacterSheet().savePng(argv[2]) && ok;
+    ok = field_art::drawFieldImages(game) && ok;
+    return ok ? 0 : 1;
+}
