@@ -201,11 +201,14 @@ Tileset forestTiles() {
          t.px(2, 4, rgb(120, 190, 80));
          t.px(13, 9, rgb(120, 190, 80));
      }).kind = TileKind::Ladder;
-    s.add(CaveMouth, "cave mouth", [](Tile& t, int) {
-        cliffFace(t, rgb(120, 104, 84));
-        t.ellipse(8, 12, 6, 9, rgb(24, 20, 26));
-        t.ellipse(8, 13, 4, 6, rgb(12, 10, 16));
-    });
+    {
+        auto& d = s.add(CaveMouth, "cave mouth", [](Tile& t, int) {
+            cliffFace(t, rgb(120, 104, 84));
+            t.ellipse(8, 12, 6, 9, rgb(24, 20, 26));
+            t.ellipse(8, 13, 4, 6, rgb(12, 10, 16));
+        });
+        d.blocked = d.solidObject = true;
+    }
     s.add(Sign, "signpost", [](Tile& t, int) {
          floor(t);
          paintSign(t);
