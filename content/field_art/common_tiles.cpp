@@ -15,6 +15,20 @@ constexpr double kPi = 3.14159265358979;
 constexpr int N = Tile::kSize;
 } // namespace
 
+std::string shoreName(const std::string& water, int side, const std::string& edge) {
+    static const char* kSides[] = {"",
+                                   "north",
+                                   "south",
+                                   "east",
+                                   "west",
+                                   "north and east",
+                                   "north and west",
+                                   "south and east",
+                                   "south and west"};
+    if (side == tiles::kOpen) return water;
+    return water + ", " + edge + " to the " + kSides[side];
+}
+
 void paintGrass(Tile& t, const GroundColours& c, uint32_t seed) {
     t.fill(c.base);
     t.grain(0.10, seed);

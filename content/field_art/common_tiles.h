@@ -5,6 +5,8 @@
 #include "tile_ids.h"
 #include "tile_painter.h"
 
+#include <string>
+
 namespace field_art {
 
 struct GroundColours {
@@ -25,6 +27,9 @@ struct TreeColours {
     Rgb leaves;
     Rgb trunk;
 };
+
+// "sea" for open water, "sea, land to the north" for a shore piece.
+std::string shoreName(const std::string& water, int side, const std::string& edge = "land");
 
 // Grass: a base with darker blades and a few lit tips.
 void paintGrass(Tile& t, const GroundColours& c, uint32_t seed);

@@ -2,6 +2,7 @@
 // packing) and the fixed field images. With --tilesets it writes the Tiled tilesets instead.
 //   nl_field_art GAME_DIR SHEET_OUT    (SHEET_OUT: the unpacked character sheet)
 //   nl_field_art --tilesets MAPS_DIR   (writes town.tsj, island.tsj, forest.tsj)
+//   nl_field_art --list x              (prints the tile kinds and graphics as Markdown tables)
 #include "characters.h"
 #include "field_images.h"
 #include "tilesets.h"
@@ -32,6 +33,31 @@ int main(int argc, char** argv) {
     }
     const field_art::Tileset sets[] = {field_art::townTiles(), field_art::islandTiles(),
                                        field_art::forestTiles()};
+    if (std::string(argv[1]) == "--list") {
+        for (const auto& set : sets) {
+            std::printf("\n`%s` (img\\%s):\n\n| tile | what | walking |\n|---|---|---|\n",
+                        set.setName().c_str(), set.imageName().c_str());
+            for (const auto& t : set.tiles()) {
+                std::string walk = t.blocked ? "blocked" : "";
+                auto add = [&](const char* w) {
+                    walk += (walk.empty() ? "" : ", ") + std::string(w);
+                };
+                if (t.solidObject) add("solid");
+                if (t.hazardous) add("hazardous");
+                if (t.kind == field_art::TileKind::Ladder) add("ladder");
+                if (t.kind == field_art::TileKind::Slide) add("slide");
+                if (t.kind == field_art::TileKind::Counter) add("counter");
+                if (t.frames > 1)
+                    add(("animated, " + std::to_string(t.frames) + " frames").c_str());
+                std::printf("| %d | %s | %s |\n", t.id, t.name.c_str(), walk.c_str());
+            }
+        }
+        std::printf("\n| graphic | who |\n|---|---|\n");
+        for (const auto& g : field_art::graphicNames()) {
+            std::printf("| %d | %s |\n", g.graphic, g.name.c_str());
+        }
+        return 0;
+    }
     if (std::string(argv[1]) == "--tilesets") {
         const std::filesystem::path dir = argv[2];
         bool ok = true;

@@ -5,6 +5,7 @@
 #include "content/art/light.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -152,19 +153,29 @@ Image breakBurst() {
     return img;
 }
 
-// The telepathy ring over the player's head: four frames of a turning halo of thoughts.
+// The telepathy ring over the player's head: four frames of a turning halo of thoughts,
+// drawn in solid pixels because the ring may be drawn opaque.
 Image telepathyRing() {
     Image img(48 * 4, 16);
     for (int f = 0; f < 4; ++f) {
-        Light l(48, 16);
-        for (int k = 0; k < 6; ++k) {
-            const double a = f * kPi / 12 + k * kPi / 3;
-            const double x = 24 + std::cos(a) * 16, y = 8 + std::sin(a) * 4.5;
-            l.glow(x, y, 3.2, {1.0, 0.55, 0.95}, 0.9);
-            l.disc(x, y, 1.0, {1.0, 0.9, 1.0}, 1.0);
+        const int ox = 48 * f;
+        for (int k = 0; k < 360; ++k) {
+            const double a = k * kPi / 180;
+            const int x = static_cast<int>(std::lround(24 + std::cos(a) * 18));
+            const int y = static_cast<int>(std::lround(8 + std::sin(a) * 5));
+            img.set(ox + x, y, (k / 20 + f) % 3 ? rgb(170, 110, 220) : rgb(230, 190, 250));
         }
-        l.arc(24, 8, 15, 0.8, 0, 2 * kPi, {0.6, 0.3, 0.8}, 0.5);
-        l.paste(img, 48 * f, 0);
+        for (int n = 0; n < 6; ++n) {
+            const double a = f * kPi / 12 + n * kPi / 3;
+            const double cx = 24 + std::cos(a) * 18, cy = 8 + std::sin(a) * 5;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 48; ++x) {
+                    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                    if (d < 2.3)
+                        img.set(ox + x, y, d < 1.1 ? rgb(255, 240, 250) : rgb(240, 110, 190));
+                }
+            }
+        }
     }
     return img;
 }

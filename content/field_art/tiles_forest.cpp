@@ -85,7 +85,7 @@ Tileset forestTiles() {
         }
     });
     for (int side = 0; side < tiles::kShoreCount; ++side) {
-        auto& d = s.add(Stream + side, "stream",
+        auto& d = s.add(Stream + side, shoreName("stream", side),
                         [side](Tile& t, int f) { paintWater(t, kStreamC, f, side); });
         d.blocked = true;
         d.frames = 4;
@@ -251,7 +251,7 @@ Tileset forestTiles() {
          paintBush(t, rgb(60, 120, 70), rgb(220, 40, 70));
      }).blocked = true;
     for (int side = 0; side < tiles::kShoreCount; ++side) {
-        s.add(Canopy + side, "leaf roof (overlay)",
+        s.add(Canopy + side, shoreName("leaf roof (overlay)", side, "open"),
               [side](Tile& t, int) { paintCanopy(t, kLeafRoof, side); });
     }
     {

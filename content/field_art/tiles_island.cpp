@@ -104,8 +104,8 @@ Tileset islandTiles() {
     });
     s.add(Sand, "beach", [](Tile& t, int) { paintEarth(t, kSandC, 13); });
     for (int side = 0; side < tiles::kShoreCount; ++side) {
-        auto& d =
-            s.add(Sea + side, "sea", [side](Tile& t, int f) { paintWater(t, kSeaC, f, side); });
+        auto& d = s.add(Sea + side, shoreName("sea", side),
+                        [side](Tile& t, int f) { paintWater(t, kSeaC, f, side); });
         d.blocked = true;
         d.frames = 4;
         d.frameTimer = 9;

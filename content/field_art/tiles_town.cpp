@@ -172,8 +172,8 @@ Tileset townTiles() {
          t.hline(0, 15, 15, shade(kStone, 0.6));
      }).blocked = true;
     for (int side = 0; side < tiles::kShoreCount; ++side) {
-        auto& d =
-            s.add(Water + side, "sea", [side](Tile& t, int f) { paintWater(t, kSea, f, side); });
+        auto& d = s.add(Water + side, shoreName("sea", side),
+                        [side](Tile& t, int f) { paintWater(t, kSea, f, side); });
         d.blocked = true;
         d.frames = 4;
         d.frameTimer = 7;
