@@ -251,8 +251,21 @@ Tileset forestTiles() {
          paintBush(t, rgb(60, 120, 70), rgb(220, 40, 70));
      }).blocked = true;
     for (int side = 0; side < tiles::kShoreCount; ++side) {
-        s.add(Canopy + side, shoreName("leaf roof (overlay)", side, "open"),
-              [side](Tile& t, int) { paintCanopy(t, kLeafRoof, side); });
+        s.add(Canopy + side, shoreName("leaf roof (overlay)", side, "open"), [side](Tile& t, int) {
+            paintCanopy(t, kLeafRoof, side);
+            // Gaps in the leaves, so the party shows through as it walks beneath.
+            const double hx[] = {4.5, 11.5, 8.0};
+            const double hy[] = {4.5, 10.5, 14.0};
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    for (int k = 0; k < 3; ++k) {
+                        const double dx = x + 0.5 - hx[k] - (side % 3),
+                                     dy = y + 0.5 - hy[k] + (side % 2);
+                        if (dx * dx * 0.6 + dy * dy < 2.6) t.px(x, y, 0);
+                    }
+                }
+            }
+        });
     }
     {
         auto& d = s.add(ChestClosed, "chest (event)", [](Tile& t, int) {
@@ -283,11 +296,11 @@ Tileset forestTiles() {
     }
     {
         auto& d = s.add(DenseTrees, "thick woods", [](Tile& t, int) {
-            t.fill(rgb(24, 62, 34));
-            for (int k = 0; k < 5; ++k) {
-                const double cx = (k * 7) % 16 + 2, cy = (k * 5) % 16 + 2;
-                t.ellipse(cx, cy, 5, 4.5, shade(kLeafRoof, 0.85 + 0.1 * k));
-                t.ellipse(cx - 1, cy - 1, 2, 1.5, shade(kLeafRoof, 1.3));
+            paintCanopy(t, shade(kLeafRoof, 0.78), tiles::kOpen);
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    if (noiseAt(x / 2, y / 2, 57) < 0.12) t.px(x, y, rgb(18, 44, 26));
+                }
             }
         });
         d.blocked = d.solidObject = true;
