@@ -3,6 +3,8 @@
 #include "common_tiles.h"
 #include "tilesets.h"
 
+#include <cmath>
+
 namespace field_art {
 
 using art::rgb;
@@ -51,17 +53,29 @@ void cliffFace(Tile& t, Rgb stone) {
 Tileset forestTiles() {
     Tileset s("forest", "tiles_forest.png");
     s.add(Floor, "forest floor", [](Tile& t, int) { floor(t); });
+    // Moss and fallen leaves lie on the forest floor, so a scatter of them shows no tile edges.
     s.add(Moss, "moss", [](Tile& t, int) {
-        paintGrass(t, kMossC, 23);
-        t.speckle(rgb(160, 190, 100), 0.04, 5);
+        floor(t);
+        for (int k = 0; k < 3; ++k) {
+            const double cx = 3 + hashAt(k, 1, 23) % 10, cy = 3 + hashAt(k, 2, 23) % 10;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    const double d = std::hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.4);
+                    if (d < 2.6 + noiseAt(x, y, 24))
+                        t.px(x, y, d < 1.4 ? kMossC.light : kMossC.base);
+                }
+            }
+        }
     });
     s.add(Leaves, "fallen leaves", [](Tile& t, int) {
-        paintEarth(t, kLeafC, 25);
-        for (int k = 0; k < 6; ++k) {
+        floor(t);
+        for (int k = 0; k < 9; ++k) {
             const int x = 1 + hashAt(k, 7, 9) % 14, y = 1 + hashAt(k, 8, 9) % 14;
-            const Rgb c = k % 2 ? rgb(200, 120, 50) : rgb(180, 150, 60);
+            const Rgb c =
+                k % 3 == 0 ? rgb(200, 120, 50) : (k % 3 == 1 ? rgb(180, 150, 60) : kLeafC.base);
             t.px(x, y, c);
             t.px(x + 1, y, shade(c, 0.8));
+            t.px(x, y + 1, shade(c, 0.7));
         }
     });
     s.add(Path, "forest path", [](Tile& t, int) { paintEarth(t, kPathC, 27); });
