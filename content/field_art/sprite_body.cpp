@@ -109,16 +109,16 @@ void drawHead(Cell& c, const PersonLook& l, int facing) {
                 }
                 if (bald) hair = !face && y >= 12 && y <= 15 && (x <= 3 || x >= 12);
             } else {
-                const bool face = c.inEllipse(x, y, 10.2, 15.0, 4.4, 4.8) && y >= 11;
+                const bool face = c.inEllipse(x, y, 10.6, 15.0, 3.9, 4.7) && y >= 11;
                 hair = !face;
                 if (y == 11 && face) hair = (x % 3 != 0);       // fringe
-                if (x == 7 && y >= 14 && y <= 15) hair = false; // the ear
+                if (x == 8 && y >= 15 && y <= 16) hair = false; // the ear
                 if (bald) hair = !face && y >= 12 && y <= 15 && x <= 6;
             }
             Rgb k = hair ? h : skin;
             if (hair && y <= 8 && x <= 6) k = hl;
             if (hair && facing == 1 && (x + 2 * y) % 7 == 0 && y > 9) k = shade(l.hair, 0.88);
-            if (!hair && facing >= 2 && x == 7) k = skinDark;
+            if (!hair && facing >= 2 && x == 8 && (y == 15 || y == 16)) k = skinDark;
             c.px(x, y, k);
         }
     }
