@@ -7,7 +7,6 @@
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
 #include "music/music_player.h"
-#include "party/game_links.h"
 #include "party/game_table_files.h"
 #include "party/table_loader.h"
 #include "platform/kit_sound.h"
@@ -23,10 +22,6 @@ namespace frame_services {
 
 void loadSoundEffects() {
     Service<SoundEffects>::get().load();
-    // Game rules play their refusal sound through the sound effects.
-    setSoundEffectPlayer([](int effect) {
-        if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
-    });
 }
 void loadWindowFramesAndCursor() {}
 void loadScreenTransition() {
@@ -65,18 +60,18 @@ void playSoundEffect(int effect) {
 }
 
 void openTitleFirstStart() {
-    GameMode = 3;
+    Service<ProgramState>::get().gameMode = kTitleMode;
 }
 
 void runSceneFrame(int mode) {
     switch (mode) {
-    case 0: // field: a second pass when its entry script has not yet run
+    case kFieldMode: // a second pass when its entry script has not yet run
         break;
-    case 1: // camp menu
+    case kCampMenuMode:
         break;
-    case 2: // battle
+    case kBattleMode:
         break;
-    case 3: {
+    case kTitleMode: {
         // Title: the last boot picture stands in for the title screen.
         if (MessageSystem* messages = Service<MessageSystem>::tryGet()) {
             if (ProgramFrame* program = Service<ProgramFrame>::tryGet()) {

@@ -5,14 +5,16 @@
 #include "app/player_messages.h"
 #include "app/program_frame.h"
 #include "app/screen_shot.h"
-#include "party/random_source.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
-#include "party/event_flags.h"
 #include "music/music_player.h"
+#include "party/event_flags.h"
 #include "party/game_state.h"
+#include "party/random_source.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
+#include "ui/frame.h"
+#include "ui/game_options.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
 #include "ui/play_clock.h"
@@ -29,6 +31,10 @@ public:
     GameObjects& operator=(const GameObjects&) = delete;
 
 private:
+    ProgramState programState_;
+    Service<ProgramState>::Scope programStateScope_{programState_};
+    GameOptions options_;
+    Service<GameOptions>::Scope optionsScope_{options_};
     Input input_{Input::kKeyCastFile}; // reads keycast.ini
     Service<Input>::Scope inputScope_{input_};
     SoundEffects soundEffects_;
@@ -59,4 +65,5 @@ private:
     // The program frame's own state (pacing clock, capture images, saved screen saver).
     ProgramFrame program_;
     Service<ProgramFrame>::Scope programScope_{program_};
+    Service<EndOfFrame>::Scope endOfFrameScope_{program_};
 };

@@ -51,6 +51,5 @@ public:
     virtual std::optional<uint32_t> reportedFreeMemory() { return std::nullopt; }
 };
 
-// The backend the kit talks to. The executable installs one before the game starts.
-void installBackend(Backend* backend);
-Backend* currentBackend();
+// The backend the kit talks to is a service: the executable installs one with
+// Service<Backend>::Scope before the game starts.

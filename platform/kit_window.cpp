@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "platform/kit_context.h"
 #include "platform/render/image_ops.h"
+#include "platform/service.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,7 +57,7 @@ int DxSetImageCreateDepth(int bits) {
 int DxInit() {
     KitContext& kit = kitContext();
     if (kit.initialised) return 0;
-    Backend* backend = currentBackend();
+    Backend* backend = Service<Backend>::tryGet();
     if (!backend) {
         std::fprintf(stderr, "kit: no backend installed\n");
         return -1;

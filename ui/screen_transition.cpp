@@ -2,6 +2,8 @@
 #include "ui/screen_transition.h"
 
 #include "platform/kit.h"
+#include "platform/screen_size.h"
+#include "platform/service.h"
 #include "ui/frame.h"
 
 #include <string>
@@ -45,7 +47,8 @@ void ScreenTransition::drawPanels(int dx, int dy) const {
 void ScreenTransition::wipe() {
     DxSetUseMaskScreen(1);
     DxSetBlendMode(kBlendOpaque, 0);
-    GetDrawScreenGraph(0, 0, 320, 240, screenCopy);
+    const int screenCopy = Service<ProgramState>::get().screenCopy;
+    GetDrawScreenGraph(0, 0, kScreenWidth, kScreenHeight, screenCopy);
     // The masks go from sc9 to sc0, each covering at least what the one before did, so the
     // picture grows over the old screen.
     for (int k = kMaskCount - 1; k >= 0; --k) {

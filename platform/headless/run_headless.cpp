@@ -7,6 +7,7 @@
 #include "platform/headless/runner_options.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
+#include "platform/service.h"
 
 #include <chrono>
 #include <cstdio>
@@ -72,7 +73,7 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
 
     const std::string audioFile = absoluteFrom(options.audioFile);
     HeadlessBackend backend(std::move(headless));
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     DxSeedRandom(options.seed);
     // Sound is mixed offline on the virtual clock, so a run sounds the same every time.
     gSoundClockStart = backend.nowMs();
@@ -96,7 +97,6 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
 
     DxEndSound();
     backend.close();
-    installBackend(nullptr);
 
     const std::vector<FrameShot> missing = backend.missingShots();
     for (const FrameShot& shot : missing) {
