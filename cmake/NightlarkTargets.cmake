@@ -2,7 +2,7 @@
 # warnings (errors in CI) and the sanitizer build. Subsystem folders only list sources and deps.
 include_guard(GLOBAL)
 
-option(NL_WERROR "Treat warnings as errors" $ENV{CI})
+option(NL_WERROR "Treat warnings as errors (set by the ci preset that CI builds with)" OFF)
 option(NL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 
 set(NL_GAME_DIR "${CMAKE_BINARY_DIR}/game" CACHE INTERNAL "Ready-to-run game folder")

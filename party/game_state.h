@@ -3,13 +3,13 @@
 #pragma once
 
 #include "party/battle_tables.h"
-#include "party/gauss.h"
-#include "party/random_source.h"
 #include "party/event_flags.h"
 #include "party/game_links.h"
+#include "party/gauss.h"
 #include "party/item_table.h"
 #include "party/kana_compare.h"
 #include "party/party_blocks.h"
+#include "party/random_source.h"
 #include "party/save_slot_header.h"
 
 #include <array>

@@ -19,8 +19,8 @@ protected:
     TableLoadReport report;
 
     void SetUp() override {
-        if (!std::filesystem::exists(std::string(NL_GAME_DIR) + "/system/joker.orz"))
-            GTEST_SKIP() << "the content build has not run";
+        ASSERT_TRUE(std::filesystem::exists(std::string(NL_GAME_DIR) + "/system/joker.orz"))
+            << "system/joker.orz is missing: the content build did not make it";
         const GameFolder folder(NL_GAME_DIR);
         DataScrambler scrambler(folder);
         GameTableFiles files(scrambler, nullptr, folder, false);

@@ -5,14 +5,14 @@
 //
 // Records the game would reject or shorten are listed under "issues"; tables whose file is
 // missing under "missing".
-#include "party/battle_tables.h"
-#include "party/random_source.h"
 #include "data/data_scrambler.h"
 #include "data/game_folder.h"
+#include "party/battle_tables.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
 #include "party/game_table_files.h"
 #include "party/item_vocabulary.h"
+#include "party/random_source.h"
 #include "party/stored_text.h"
 #include "party/table_loader.h"
 #include "ui/sjis.h"

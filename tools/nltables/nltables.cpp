@@ -7,8 +7,8 @@
 //                                         empty records, since the game numbers records by place)
 //   nltables KIND SOURCE OUTPUT [--pack]  KIND = maps, enemies, encounters, recipes, pictures,
 //                                         effects
-#include "party/battle_tables.h"
 #include "data/data_scrambler.h"
+#include "party/battle_tables.h"
 #include "party/item_table.h"
 #include "party/stored_text.h"
 #include "party/table_loader.h"
