@@ -117,7 +117,9 @@ void GameState::newGame(bool keepClearCount) {
         m[kMemberHp] = m[kMemberMaxHp] = m[kMemberBaseMaxHp] = s.hp;
         m[kMemberPp] = m[kMemberMaxPp] = m[kMemberBaseMaxPp] = s.pp;
         const int base[4] = {s.attack, s.defence, s.speed, s.spirit};
-        for (int k = 0; k < 4; ++k) m[kMemberBaseAttack + k] = m[kMemberAttack + k] = base[k];
+        // Only the base values: effective stats come from recomputeStats, which skips the
+        // absent members, so theirs stay 0 (a save holds them as 0).
+        for (int k = 0; k < 4; ++k) m[kMemberBaseAttack + k] = base[k];
     }
 
     progress[kFieldLeaderGraphic] = kFirstGraphic;

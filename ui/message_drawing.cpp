@@ -54,7 +54,9 @@ void MessageSystem::drawText(int x, int y, const char* sjis) const {
 int MessageSystem::drawNumber(int x, int y, int n) const {
     const std::string codes = numberGlyphCodes(n);
     drawCodes(x, y, 50, 999, codes.c_str());
-    return x + 8 * static_cast<int>(codes.size());
+    // One cell per decimal digit, and one for every n below 10: a negative number is drawn
+    // with its sign and digits but advances the caller by a single cell.
+    return x + 8 * (n < 10 ? 1 : static_cast<int>(codes.size()));
 }
 
 void MessageSystem::drawNumberField(int x, int y, int value, int width, int max, int min,
