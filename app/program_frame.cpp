@@ -73,7 +73,7 @@ int ProgramFrame::startUp() {
     // Shown as the unsigned byte count it is (machines today have more than 2 GB free).
     const std::string freeMemory = std::to_string(DxGetFreePhysicalMemory());
 
-    const GameSettings settings = readSettingsFile("system\\nlconfig.inf");
+    const GameSettings settings = readSettingsFile(kSettingsPath);
     if (!settings.fileFound) {
         std::fprintf(stderr, "nightlark: system/nlconfig.inf not found; every setting is off\n");
     } else if (settings.valuesRead < slot::kCount) {
