@@ -1,6 +1,7 @@
 // The org sequencer and its sound buffers.
 #include "music/song_engine.h"
 
+#include "data/game_folder.h"
 #include "music/song_messages.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/periodic_timer.h"
@@ -29,7 +30,7 @@ constexpr int kMelodyRate = 22050;
 constexpr const char* kLoadTitle = "Error (Load)";
 
 bool readWholeFile(const char* gamePath, std::vector<uint8_t>& out, bool& opened) {
-    FILE* f = DxOpenFile(gamePath, "rb");
+    FILE* f = gameFolder().open(gamePath, "rb");
     opened = f != nullptr;
     if (f == nullptr) return false;
     out.clear();
