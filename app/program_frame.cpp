@@ -41,6 +41,7 @@ void ProgramFrame::applySettingsBeforeInit(const GameSettings& settings) {
     }
     DxSetUseHardware(settings.flag(slot::kHardware3d) ? 1 : 0);
     if (!settings.flag(slot::kImagesInVram)) {
+        // Twice, and overriding slot 2: that is how the game has always applied slot 3.
         DxSetUseHardware(0);
         DxSetUseHardware(0);
     }
@@ -227,6 +228,7 @@ int gameMainReportingMode(const char* commandLine, int& finalMode) {
     auto objects = std::make_unique<GameObjects>();
     ProgramState& state = Service<ProgramState>::get();
 
+    // Defaults before the settings are read; startUp sets them again from the settings file.
     ChangeWindowMode(1);
     DxSetDrawScreen(kDxBackBuffer);
     DxSetUseHardware(0);

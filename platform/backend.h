@@ -3,6 +3,8 @@
 // reports input and window events.
 #pragma once
 
+#include "platform/screen_size.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,8 +13,8 @@ struct Surface;
 
 struct WindowConfig {
     bool windowed = true;
-    int width = 320; // logical size of the back buffer
-    int height = 240;
+    int width = kScreenWidth; // logical size of the back buffer
+    int height = kScreenHeight;
     int colourBits = 32;
     std::string title = "NIGHTLARK";
 };

@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "platform/kit_context.h"
 #include "platform/render/image_ops.h"
+#include "platform/screen_size.h"
 #include "platform/service.h"
 
 #include <cstdio>
@@ -18,7 +19,8 @@ int ChangeWindowMode(int windowed) {
 
 int DxSetGraphMode(int width, int height, int colourBits, int /*refreshRate*/) {
     // The game runs its 320 x 240 picture as it is or doubled; nothing else is offered.
-    const bool sizeOk = (width == 320 && height == 240) || (width == 640 && height == 480);
+    const bool sizeOk = (width == kScreenWidth && height == kScreenHeight) ||
+                        (width == 2 * kScreenWidth && height == 2 * kScreenHeight);
     if (!sizeOk || (colourBits != 16 && colourBits != 32)) return -1;
     KitSettings& s = kitContext().settings;
     if (kitContext().initialised) {
