@@ -22,7 +22,7 @@ template <class T> constexpr std::string_view typeName() {
 // A service used before it was installed is a wiring fault: stop at once and say which one,
 // in every build type.
 [[noreturn]] inline void missing(std::string_view name) {
-    std::fprintf(stderr, "nightlark: service %.*s used before it was installed\n",
+    std::fprintf(stderr, "service %.*s used before it was installed\n",
                  static_cast<int>(name.size()), name.data());
     std::fflush(stderr);
     std::abort();
