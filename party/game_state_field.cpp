@@ -171,8 +171,8 @@ void GameState::refreshOnMenuExit() {
     for (const EspEntry& e : espStock) held.insert(e.itemId);
     const std::pair<int, int> possessionFlags[] = {
         {item::kAreaMap, 10}, {item::kSeaBell, 11}, {item::kCatalogue, 12}, {item::kStarShard, 13}};
-    for (auto [item, flag] : possessionFlags)
-        if (held.count(item) != 0) flags_.set(flag, 1);
+    for (auto [id, flag] : possessionFlags)
+        if (held.count(id) != 0) flags_.set(flag, 1);
     if (progress[kClears] > 0) flags_.set(14, 1);
 }
 
