@@ -6,6 +6,7 @@
 #include "app/frame_services.h"
 #include "app/globals.h"
 #include "app/screen_shot.h"
+#include "data/game_folder.h"
 #include "party/game_ids.h"
 #include "platform/kit.h"
 #include "platform/scan_codes.h"
@@ -152,7 +153,8 @@ void ProgramFrame::takeScreenshot() {
     char name[ScreenShot::kNameSize];
     Service<ScreenShot>::get().makeName("shot\\", name);
     // A missing shot folder simply means no file; the game goes on.
-    DxSaveDrawScreen(0, 0, kScreenWidth, kScreenHeight, name, kDxSaveBmp);
+    DxSaveDrawScreen(0, 0, kScreenWidth, kScreenHeight, gameFolder().nativePath(name).c_str(),
+                     kDxSaveBmp);
     // The stamp belongs to the file only, not to the picture on screen.
     DxDrawImage(0, 0, shotImage_, 0);
     frame_services::playSoundEffect(sound::kScreenshot);

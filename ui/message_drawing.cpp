@@ -1,4 +1,5 @@
 // MessageSystem: loading the glyph font and drawing code strings, text and numbers with it.
+#include "data/game_folder.h"
 #include "platform/kit.h"
 #include "ui/glyph_codes.h"
 #include "ui/message_system.h"
@@ -17,7 +18,7 @@ int MessageSystem::setFont(int index) {
     releaseFont();
     if (index < 0 || index >= kFontCount) index = 0;
     auto load = [this](int which) {
-        const std::string file = fontFile(which);
+        const std::string file = gameFolder().nativePath(fontFile(which));
         return DxLoadDivImage(file.c_str(), glyph::kTileCount, glyph::kTilesPerRow,
                               glyph::kTileRows, glyph::kCellSize, glyph::kCellSize,
                               glyphs_.data()) != -1;

@@ -1,6 +1,7 @@
 // The masked wipe and the four-panel cut-in.
 #include "ui/screen_transition.h"
 
+#include "data/game_folder.h"
 #include "platform/kit.h"
 #include "platform/screen_size.h"
 #include "platform/service.h"
@@ -25,9 +26,10 @@ void ScreenTransition::load() {
     DxCreateMaskScreen();
     for (int k = 0; k < kMaskCount; ++k) {
         const std::string path = "img\\ci\\sc" + std::to_string(k) + ".png";
-        masks_[k] = DxLoadMask(path.c_str());
+        masks_[k] = DxLoadMask(gameFolder().nativePath(path).c_str());
     }
-    if (DxLoadDivImage("img\\ci\\catch.png", 4, 2, 2, kPanelWidth, kPanelHeight,
+    const std::string catchPicture = gameFolder().nativePath("img\\ci\\catch.png");
+    if (DxLoadDivImage(catchPicture.c_str(), 4, 2, 2, kPanelWidth, kPanelHeight,
                        catchTiles_.data()) != 0) {
         catchTiles_.fill(-1);
     }

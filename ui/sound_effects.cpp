@@ -1,6 +1,7 @@
 // Sound effects by number, with sixteen resident effects and a rotating cache of sixteen.
 #include "ui/sound_effects.h"
 
+#include "data/game_folder.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
 #include "ui/name_list.h"
@@ -36,7 +37,9 @@ void SoundEffects::loadInto(int effect, int slot) {
     // An effect without a name (or past the list) fails to load like a missing file: the
     // slot keeps the effect with an invalid handle and plays of it are silent.
     const std::string file = effect < kMaxSoundNames ? names_[effect] : std::string();
-    handle_[slot] = file.empty() ? -1 : DxLoadSound(file.c_str(), kBuffersPerEffect, -1);
+    handle_[slot] = file.empty()
+                        ? -1
+                        : DxLoadSound(gameFolder().nativePath(file).c_str(), kBuffersPerEffect, -1);
     slotEffect_[slot] = effect;
 }
 
