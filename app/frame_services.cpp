@@ -9,7 +9,6 @@
 #include "data/slot_icon_pack.h"
 #include "field/field_scene.h"
 #include "music/music_player.h"
-#include "party/game_links.h"
 #include "party/game_table_files.h"
 #include "party/table_loader.h"
 #include "platform/kit_sound.h"
@@ -35,10 +34,6 @@ constexpr TilePos kStartTile{115, 132};
 
 void loadSoundEffects() {
     Service<SoundEffects>::get().load();
-    // Game rules play their refusal sound through the sound effects.
-    setSoundEffectPlayer([](int effect) {
-        if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
-    });
 }
 void loadWindowFramesAndCursor() {
     Service<WindowFrames>::get().load();
@@ -85,7 +80,7 @@ void playSoundEffect(int effect) {
 void openTitleFirstStart() {
     // Until the title screen is in the game, start-up goes straight to where its new game
     // leads: a fresh game in the town, the play clock from 0.
-    GameMode = 0;
+    Service<ProgramState>::get().gameMode = kFieldMode;
     Service<GameState>::get().newGame(false);
     Service<FieldScene>::get().enterMap(kStartMap, kStartTile, kFaceDown, false);
     Service<PlayClock>::get().start(0);
@@ -93,19 +88,19 @@ void openTitleFirstStart() {
 
 void runSceneFrame(int mode) {
     switch (mode) {
-    case 0: {
+    case kFieldMode: {
         // A second pass when a running script kept the entry script from starting.
         FieldScene& field = Service<FieldScene>::get();
         field.frame();
         if (!field.entryScriptStarted()) field.frame();
         break;
     }
-    case 1: // camp menu
+    case kCampMenuMode:
         break;
-    case 2: // battle
+    case kBattleMode:
         if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->frame();
         break;
-    case 3: {
+    case kTitleMode: {
         // Title: the last boot picture stands in for the title screen.
         if (MessageSystem* messages = Service<MessageSystem>::tryGet()) {
             if (ProgramFrame* program = Service<ProgramFrame>::tryGet()) {

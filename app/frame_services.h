@@ -20,7 +20,7 @@ void transitionFrameStep();
 void playSoundEffect(int effect);
 
 // Scenes.
-void openTitleFirstStart(); // sets GameMode to 3
+void openTitleFirstStart(); // sets the title mode
 void runSceneFrame(int mode);
 
 // Shutdown.

@@ -4,6 +4,7 @@
 #include "platform/image_decoder.h"
 #include "platform/kit.h"
 #include "platform/render/image_ops.h"
+#include "platform/service.h"
 
 #include <SDL.h>
 #include <memory>
@@ -30,7 +31,7 @@ void resetKitContext() {
 
 Backend* kitBackend() {
     KitContext& kit = kitContext();
-    return kit.initialised && kit.backend ? kit.backend : currentBackend();
+    return kit.initialised && kit.backend ? kit.backend : Service<Backend>::tryGet();
 }
 
 bool loadKitImage(const char* gamePath, Surface& out) {

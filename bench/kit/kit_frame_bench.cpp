@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "platform/kit_context.h"
 #include "platform/render/bmp_writer.h"
+#include "platform/service.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -93,7 +94,7 @@ void drawFieldFrame(const FieldArt& art, int frame) {
 
 void runFrames(benchmark::State& state, int width, int height, int bits) {
     NullBackend backend;
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     resetKitContext();
     DxSetGraphMode(width, height, bits, 60);
     const auto dir =
@@ -115,7 +116,6 @@ void runFrames(benchmark::State& state, int width, int height, int bits) {
     }
     DxEnd();
     resetKitContext();
-    installBackend(nullptr);
     std::filesystem::remove_all(dir);
 }
 
@@ -135,7 +135,7 @@ void BM_FieldFrameDoubled640At16Bits(benchmark::State& state) {
 // The pieces of the frame on their own, to see where the time goes.
 void BM_Pieces(benchmark::State& state) {
     NullBackend backend;
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     resetKitContext();
     const auto dir =
         std::filesystem::temp_directory_path() / ("nl_kit_bench_" + std::to_string(getpid()));
@@ -172,7 +172,6 @@ void BM_Pieces(benchmark::State& state) {
     }
     DxEnd();
     resetKitContext();
-    installBackend(nullptr);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Pieces)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
