@@ -324,17 +324,29 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
 
         // Walk up to the single byte, writing the string straight into the output from the back
         // and collecting its entries.
+        // The same walk finds where the entries already follow each other in the use list (an
+        // entry directly older than its parent), so they can be moved run by run.
         sink.reserve(static_cast<size_t>(len));
         uint8_t* const str = sink.cur;
+        uint16_t runStart[kMaxString];
+        int runs = 0;
         int c = code;
+        int deeper = kNil;
         for (int i = len - 1; i > 0; --i) {
-            str[i] = dict.byteOf(c);
+            const DictNode& n = dict.node[c];
+            str[i] = n.byte;
             chain[i - 1] = static_cast<uint16_t>(c);
-            c = dict.parentOf(c);
+            if (n.older != deeper && deeper != kNil) runStart[runs++] = static_cast<uint16_t>(i);
+            deeper = c;
+            c = n.parent;
         }
         str[0] = static_cast<uint8_t>(c);
         sink.cur += len;
-        dict.moveToNewestEnd(chain, len - 1);
+        if (len > 1) {
+            runStart[runs++] = 0;
+            std::reverse(runStart, runStart + runs);
+            dict.moveRunsToNewestEnd(chain, len - 1, runStart, runs);
+        }
         dict.update(str, len, p, m);
         total += static_cast<uint64_t>(len);
         p = code;

@@ -123,14 +123,19 @@ struct Dictionary {
         if (count == 0) return;
         uint16_t runStart[kMaxString]; // index of each run's newest entry in chain
         int runs = 0;
-        bool inPlace = chain[0] == newest();
         for (int i = 0; i < count;) {
             int j = i;
             while (j + 1 < count && node[chain[j]].older == chain[j + 1]) ++j;
             runStart[runs++] = static_cast<uint16_t>(i);
             i = j + 1;
         }
-        if (inPlace && runs == 1) return;
+        moveRunsToNewestEnd(chain, count, runStart, runs);
+    }
+
+    // The same with the runs already found: runStart[r] is the index in chain of run r's newest
+    // entry, in increasing order.
+    void moveRunsToNewestEnd(const uint16_t* chain, int count, const uint16_t* runStart, int runs) {
+        if (count == 0 || (runs == 1 && chain[0] == newest())) return;
         for (int r = 0; r < runs; ++r) {
             const int top = chain[runStart[r]];
             const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
@@ -149,6 +154,20 @@ struct Dictionary {
         }
         node[x].newer = kNil;
         node[kNil].older = static_cast<uint16_t>(x);
+    }
+
+    // The oldest entry lies anywhere in the table, far from what is in use: start loading what
+    // recycling it will touch (its neighbours in the use list and among its siblings) now.
+    void prefetchRecycling(int e) const {
+        const DictNode& n = node[e];
+        __builtin_prefetch(&node[n.newer]);
+        if (n.parent < kFirstEntry) {
+            __builtin_prefetch(&rootChild[n.parent][n.byte]);
+        } else {
+            __builtin_prefetch(&node[n.parent]);
+            __builtin_prefetch(&node[n.prevSibling]);
+            __builtin_prefetch(&node[n.nextSibling]);
+        }
     }
 
     // After coding string s (k bytes) that followed the code p of length m, both sides add
@@ -185,6 +204,7 @@ struct Dictionary {
                 node[kNil].newer = static_cast<uint16_t>(next);
                 node[next].older = kNil;
                 unlinkChild(e);
+                prefetchRecycling(next);
             }
             addChild(p, e, s[j]);
             node[below].newer = static_cast<uint16_t>(e);
