@@ -53,6 +53,11 @@ void loadDefaultTables(benchmark::State& run) {
     const GameFolder& folder = gameFolder();
     DataScrambler scrambler(folder);
     GameTableFiles files(scrambler, nullptr, folder, false);
+    // A table that is not there would make the load look cheap: say so instead. (The slot
+    // summaries appear only once the game has saved.)
+    for (const std::string& path : loadTables(state, files).missing) {
+        if (path != kSlotSummaryPath) run.SkipWithError(("missing " + path).c_str());
+    }
     for (auto _ : run) {
         TableLoadReport report = loadTables(state, files);
         benchmark::DoNotOptimize(report);
