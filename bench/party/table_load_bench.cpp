@@ -54,9 +54,11 @@ void loadDefaultTables(benchmark::State& run) {
     DataScrambler scrambler(folder);
     GameTableFiles files(scrambler, nullptr, folder, false);
     // A table that is not there would make the load look cheap: say so instead. (The slot
-    // summaries appear only once the game has saved.)
+    // summaries appear only once the game has saved; images are not loaded here.)
     for (const std::string& path : loadTables(state, files).missing) {
-        if (path != kSlotSummaryPath) run.SkipWithError(("missing " + path).c_str());
+        if (path != kSlotSummaryPath && path != kMaterialIconPath) {
+            run.SkipWithError(("missing " + path).c_str());
+        }
     }
     for (auto _ : run) {
         TableLoadReport report = loadTables(state, files);
