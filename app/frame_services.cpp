@@ -35,7 +35,7 @@ void loadScreenTransition() {
 void loadPortraits() {}
 void loadFieldToMasterTables() {
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
-                         true);
+                         &loadTilesWithKit);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);
     // The player sees nothing of a damaged table (the game goes on with what it has); a
     // modder finds the reasons here and in nldata.

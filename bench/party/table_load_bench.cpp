@@ -52,7 +52,7 @@ void loadDefaultTables(benchmark::State& run) {
     static GameState state(flags, random);
     const GameFolder& folder = gameFolder();
     DataScrambler scrambler(folder);
-    GameTableFiles files(scrambler, nullptr, folder, false);
+    GameTableFiles files(scrambler, nullptr, folder, nullptr);
     // A table that is not there would make the load look cheap: say so instead. (The slot
     // summaries appear only once the game has saved; images are not loaded here.)
     for (const std::string& path : loadTables(state, files).missing) {
@@ -73,7 +73,7 @@ void buildCatalogue(benchmark::State& run) {
     static GameState state(flags, random);
     const GameFolder& folder = gameFolder();
     DataScrambler scrambler(folder);
-    GameTableFiles files(scrambler, nullptr, folder, false);
+    GameTableFiles files(scrambler, nullptr, folder, nullptr);
     loadTables(state, files);
     for (auto _ : run) state.buildCatalogue();
 }

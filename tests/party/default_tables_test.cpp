@@ -23,7 +23,7 @@ protected:
             GTEST_SKIP() << "the content build has not run";
         const GameFolder folder(NL_GAME_DIR);
         DataScrambler scrambler(folder);
-        GameTableFiles files(scrambler, nullptr, folder, false);
+        GameTableFiles files(scrambler, nullptr, folder, nullptr);
         report = loadTables(state, files);
     }
     int kind(int id) const { return state.items.at(id).kind(); }

@@ -5,14 +5,14 @@
 //
 // Records the game would reject or shorten are listed under "issues"; tables whose file is
 // missing under "missing".
-#include "party/battle_tables.h"
-#include "party/random_source.h"
 #include "data/data_scrambler.h"
 #include "data/game_folder.h"
+#include "party/battle_tables.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
 #include "party/game_table_files.h"
 #include "party/item_vocabulary.h"
+#include "party/random_source.h"
 #include "party/stored_text.h"
 #include "party/table_loader.h"
 #include "ui/sjis.h"
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     SeededRandom random(1);
     static GameState state(flags, random);
     DataScrambler scrambler(folder);
-    GameTableFiles files(scrambler, nullptr, folder, false);
+    GameTableFiles files(scrambler, nullptr, folder, nullptr);
     TableLoadReport report = loadTables(state, files);
     // Icons are the kit's business; a tool has no use for them.
     std::erase(report.missing, std::string(kMaterialIconPath));
