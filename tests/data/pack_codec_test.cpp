@@ -136,6 +136,12 @@ TEST_F(PackCodecTest, DamagedStreamsStopWithCorruptStatus) {
     expand({6, 0, 0, 0, 0x30, 0x98, 0x8C, 0x7C}, out);
     EXPECT_EQ(codec.lastBreak().code, 259);
     EXPECT_EQ(codec.lastBreak().nextCode, 258);
+    // The output is reserved up front, but a damaged header cannot make the expander take more
+    // than the stream could hold (a code takes two bits at least and gives 100 bytes at most):
+    // the 4 GiB promised above are never asked for.
+    std::vector<uint8_t> hugeOut;
+    expand(hugeLength, hugeOut);
+    EXPECT_LE(hugeOut.capacity(), (hugeLength.size() - 4) * 8 / 2 * 100);
     // A length of 0 never looks at what follows.
     EXPECT_EQ(expand({0, 0, 0, 0, 0xFF, 0xFF}, out), kPackOk);
     EXPECT_TRUE(out.empty());
