@@ -191,16 +191,25 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     int m = 0;
     uint64_t bytesRead = 0;
     uint16_t chain[kMaxString];
+    uint16_t runStart[kMaxString];
     int a = src.get();
     while (a >= 0) {
         // Longest match along the tree. The use list is not consulted while matching, so the
         // matched entries are moved to its newest end in one go afterwards.
+        // The walk also notes where the matched entries already follow each other in the use
+        // list (each directly older than its parent), so they can be moved run by run.
         int cur = a;
         int k = 0;
         int depth = 0;
+        int runs = 0;
         int y;
         for (;;) {
-            if (cur >= kFirstEntry) chain[depth++] = static_cast<uint16_t>(cur);
+            if (cur >= kFirstEntry) {
+                if (depth == 0 || dict.node[chain[depth - 1]].older != cur) {
+                    runStart[runs++] = static_cast<uint16_t>(depth);
+                }
+                chain[depth++] = static_cast<uint16_t>(cur);
+            }
             str[k++] = dict.byteOf(cur);
             y = src.get();
             if (y < 0) break;
@@ -208,7 +217,7 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             if (d == kNil) break;
             cur = d;
         }
-        dict.moveToNewestEnd(chain, depth);
+        dict.moveRunsToNewestEnd(chain, depth, runStart, runs);
         bytesRead += static_cast<uint64_t>(k);
         if (cur < kFirstEntry) {
             bits.put(static_cast<uint32_t>(cur), 9);

@@ -118,22 +118,9 @@ struct Dictionary {
     // Moves the entries of one coded string to the newest end of the use list, shallowest newest
     // and each deeper one directly older than its parent (chain[0] is the shallowest). Strings
     // recur, so the chain usually lies in the list already as a few unbroken runs in the right
-    // order: each run is cut out and put back whole instead of entry by entry.
-    void moveToNewestEnd(const uint16_t* chain, int count) {
-        if (count == 0) return;
-        uint16_t runStart[kMaxString]; // index of each run's newest entry in chain
-        int runs = 0;
-        for (int i = 0; i < count;) {
-            int j = i;
-            while (j + 1 < count && node[chain[j]].older == chain[j + 1]) ++j;
-            runStart[runs++] = static_cast<uint16_t>(i);
-            i = j + 1;
-        }
-        moveRunsToNewestEnd(chain, count, runStart, runs);
-    }
-
-    // The same with the runs already found: runStart[r] is the index in chain of run r's newest
-    // entry, in increasing order.
+    // order (an entry directly older than its parent): each run is cut out and put back whole
+    // instead of entry by entry. runStart[r] is the index in chain of run r's newest entry, in
+    // increasing order; the coders find the runs while they walk the string.
     void moveRunsToNewestEnd(const uint16_t* chain, int count, const uint16_t* runStart, int runs) {
         if (count == 0 || (runs == 1 && chain[0] == newest())) return;
         for (int r = 0; r < runs; ++r) {
