@@ -12,6 +12,16 @@ constexpr int kNil = kCodeCount; // "no code"; also the sentinel slot of every l
 constexpr int kFirstEntry = 256;
 constexpr int kMaxString = 100; // no entry is longer than this
 
+// Starts loading the cache line at p. GCC's dead-code pass drops __builtin_prefetch on these
+// table addresses, so on x86 the instruction is written out.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
 // Everything about one code in 16 bytes, so that touching a code (recycling the oldest entry
 // touches one far from everything else) costs one cache line, not one per field. All links are
 // 16-bit. Slot kNil is a sentinel: the use list is circular through it (newer of kNil = oldest,
@@ -147,13 +157,13 @@ struct Dictionary {
     // recycling it will touch (its neighbours in the use list and among its siblings) now.
     void prefetchRecycling(int e) const {
         const DictNode& n = node[e];
-        __builtin_prefetch(&node[n.newer]);
+        prefetch(&node[n.newer]);
         if (n.parent < kFirstEntry) {
-            __builtin_prefetch(&rootChild[n.parent][n.byte]);
+            prefetch(&rootChild[n.parent][n.byte]);
         } else {
-            __builtin_prefetch(&node[n.parent]);
-            __builtin_prefetch(&node[n.prevSibling]);
-            __builtin_prefetch(&node[n.nextSibling]);
+            prefetch(&node[n.parent]);
+            prefetch(&node[n.prevSibling]);
+            prefetch(&node[n.nextSibling]);
         }
     }
 
