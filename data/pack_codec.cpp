@@ -70,6 +70,8 @@ struct ByteSink {
         cur = vec->data() + used;
         limit = vec->data() + vec->size();
     }
+    // Where the bytes still in reach begin (the vector's start, or the file block's).
+    const uint8_t* start() const { return file != nullptr ? buffer : vec->data(); }
     // Room for n more bytes at cur (n at most kIoBlock).
     void reserve(size_t n) {
         if (static_cast<size_t>(limit - cur) < n) makeRoom(n);
@@ -192,32 +194,45 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     uint64_t bytesRead = 0;
     uint16_t chain[kMaxString];
     uint16_t runStart[kMaxString];
+    bool learned = true; // whether the last update changed the dictionary
     int a = src.get();
     while (a >= 0) {
-        // Longest match along the tree. The use list is not consulted while matching, so the
-        // matched entries are moved to its newest end in one go afterwards.
-        // The walk also notes where the matched entries already follow each other in the use
-        // list (each directly older than its parent), so they can be moved run by run.
         int cur = a;
         int k = 0;
-        int depth = 0;
-        int runs = 0;
         int y;
-        for (;;) {
-            if (cur >= kFirstEntry) {
-                if (depth == 0 || dict.node[chain[depth - 1]].older != cur) {
-                    runStart[runs++] = static_cast<uint16_t>(depth);
+        if (!learned && a == str[0] && src.end - src.cur >= m &&
+            std::memcmp(src.cur, str + 1, static_cast<size_t>(m - 1)) == 0 &&
+            dict.findChild(p, src.cur[m - 1]) == kNil) {
+            // The string just coded comes again, with nothing learned in between (a long run of
+            // one byte value): the match ends at the same code, whose entries are still the
+            // newest ones in order, so the walk and the move are skipped.
+            cur = p;
+            k = m;
+            y = src.cur[m - 1];
+            src.cur += m;
+        } else {
+            // Longest match along the tree. The use list is not consulted while matching, so the
+            // matched entries are moved to its newest end in one go afterwards. The walk notes
+            // where they already follow each other in the use list (each directly older than its
+            // parent), so they can be moved run by run.
+            int depth = 0;
+            int runs = 0;
+            for (;;) {
+                if (cur >= kFirstEntry) {
+                    if (depth == 0 || dict.node[chain[depth - 1]].older != cur) {
+                        runStart[runs++] = static_cast<uint16_t>(depth);
+                    }
+                    chain[depth++] = static_cast<uint16_t>(cur);
                 }
-                chain[depth++] = static_cast<uint16_t>(cur);
+                str[k++] = dict.byteOf(cur);
+                y = src.get();
+                if (y < 0) break;
+                const int d = dict.findChild(cur, y);
+                if (d == kNil) break;
+                cur = d;
             }
-            str[k++] = dict.byteOf(cur);
-            y = src.get();
-            if (y < 0) break;
-            const int d = dict.findChild(cur, y);
-            if (d == kNil) break;
-            cur = d;
+            dict.moveRunsToNewestEnd(chain, depth, runStart, runs);
         }
-        dict.moveRunsToNewestEnd(chain, depth, runStart, runs);
         bytesRead += static_cast<uint64_t>(k);
         if (cur < kFirstEntry) {
             bits.put(static_cast<uint32_t>(cur), 9);
@@ -229,7 +244,7 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             }
             bits.put((1u << width) | static_cast<uint32_t>(cur - kFirstEntry), width + 1);
         }
-        dict.update(str, k, p, m);
+        learned = dict.update(str, k, p, m);
         p = cur;
         m = k;
         a = y;
@@ -274,6 +289,7 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     int capacity = 2;
     int p = kNil;
     int m = 0;
+    bool learned = true; // whether the last update changed the dictionary
     uint64_t total = 0;
     while (total < length) {
         if (dict.entryCount() >= capacity) {
@@ -331,32 +347,40 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
             return kPackCorrupt;
         }
 
-        // Walk up to the single byte, writing the string straight into the output from the back
-        // and collecting its entries.
-        // The same walk finds where the entries already follow each other in the use list (an
-        // entry directly older than its parent), so they can be moved run by run.
         sink.reserve(static_cast<size_t>(len));
         uint8_t* const str = sink.cur;
-        uint16_t runStart[kMaxString];
-        int runs = 0;
-        int c = code;
-        int deeper = kNil;
-        for (int i = len - 1; i > 0; --i) {
-            const DictNode& n = dict.node[c];
-            str[i] = n.byte;
-            chain[i - 1] = static_cast<uint16_t>(c);
-            if (n.older != deeper && deeper != kNil) runStart[runs++] = static_cast<uint16_t>(i);
-            deeper = c;
-            c = n.parent;
+        if (code == p && !learned && sink.cur - sink.start() >= len) {
+            // The string just written, again, with nothing learned in between (a long run of
+            // one byte value): its entries are still the newest ones in order, so only its bytes
+            // are needed, and they are right behind.
+            std::memcpy(str, str - len, static_cast<size_t>(len));
+        } else {
+            // Walk up to the single byte, writing the string straight into the output from the
+            // back. The same walk finds where the entries already follow each other in the use
+            // list (an entry directly older than its parent), so they can be moved run by run.
+            uint16_t runStart[kMaxString];
+            int runs = 0;
+            int c = code;
+            int deeper = kNil;
+            for (int i = len - 1; i > 0; --i) {
+                const DictNode& n = dict.node[c];
+                str[i] = n.byte;
+                chain[i - 1] = static_cast<uint16_t>(c);
+                if (n.older != deeper && deeper != kNil) {
+                    runStart[runs++] = static_cast<uint16_t>(i);
+                }
+                deeper = c;
+                c = n.parent;
+            }
+            str[0] = static_cast<uint8_t>(c);
+            if (len > 1) {
+                runStart[runs++] = 0;
+                std::reverse(runStart, runStart + runs);
+                dict.moveRunsToNewestEnd(chain, len - 1, runStart, runs);
+            }
         }
-        str[0] = static_cast<uint8_t>(c);
         sink.cur += len;
-        if (len > 1) {
-            runStart[runs++] = 0;
-            std::reverse(runStart, runStart + runs);
-            dict.moveRunsToNewestEnd(chain, len - 1, runStart, runs);
-        }
-        dict.update(str, len, p, m);
+        learned = dict.update(str, len, p, m);
         total += static_cast<uint64_t>(len);
         p = code;
         m = len;

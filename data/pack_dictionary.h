@@ -170,9 +170,10 @@ struct Dictionary {
     // After coding string s (k bytes) that followed the code p of length m, both sides add
     // p + s[0], p + s[0..1], ..., p + s, as far as each is new and at most kMaxString long.
     // A new entry goes directly older than its parent, so the oldest entry is always a leaf and
-    // recycling it never cuts a string in two.
-    void update(const uint8_t* s, int k, int p, int m) {
-        if (p == kNil) return;
+    // recycling it never cuts a string in two. False when nothing was added (the use list is as
+    // it was).
+    bool update(const uint8_t* s, int k, int p, int m) {
+        if (p == kNil) return false;
         int limit = kMaxString - m; // entries longer than 100 bytes are never made
         if (limit > k) limit = k;
         int j = 0;
@@ -181,7 +182,7 @@ struct Dictionary {
             if (d == kNil) break;
             p = d;
         }
-        if (j == limit) return;
+        if (j == limit) return false;
         // From the first new entry on, every further one extends a fresh leaf, which has no
         // children to search. The new entries form one block in the use list directly older than
         // p (at the newest end when p is a single byte), each directly older than its parent;
@@ -194,7 +195,7 @@ struct Dictionary {
                 e = nextCode++;
             } else {
                 e = oldest();
-                if (e == p) return;
+                if (e == p) return true;
                 if (e == below) below = kNil; // the oldest has nothing older
                 // e is the oldest: nothing is older, so only its newer neighbour needs a link.
                 const int next = node[e].newer;
@@ -211,6 +212,7 @@ struct Dictionary {
             above = e;
             p = e;
         }
+        return true;
     }
 };
 
