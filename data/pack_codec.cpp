@@ -388,8 +388,9 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     return kPackOk;
 }
 
-PackCodec::PackCodec(GameFolder folder)
-    : folder_(std::move(folder)), tables_(std::make_unique<Tables>()) {}
+// The tables are left as they come (not zeroed): every conversion sets what it reads, and pages
+// of a buffer or table part that a conversion never reaches are never touched.
+PackCodec::PackCodec(GameFolder folder) : folder_(std::move(folder)), tables_(new Tables) {}
 
 PackCodec::~PackCodec() = default;
 
