@@ -1,9 +1,8 @@
-// The kit's one context and the image loading shared by the image and mask calls.
+// The kit's one context. (It reaches no image or font library, so a program that only plays
+// sound through the kit links neither.)
 #include "platform/kit_context.h"
 
-#include "platform/image_decoder.h"
 #include "platform/kit.h"
-#include "platform/render/image_ops.h"
 
 #include <memory>
 
@@ -30,13 +29,4 @@ void resetKitContext() {
 Backend* kitBackend() {
     KitContext& kit = kitContext();
     return kit.initialised && kit.backend ? kit.backend : currentBackend();
-}
-
-bool loadKitImage(const char* gamePath, Surface& out) {
-    if (!gamePath) return false;
-    if (!decodeImageFile(DxNativePath(gamePath), out)) return false;
-    KitContext& kit = kitContext();
-    keyTransparentColour(out, kit.transparentRgb);
-    if (kit.settings.imageDepth == 16) quantiseSurface565(out);
-    return true;
 }

@@ -11,6 +11,15 @@
 #include <cstring>
 #include <vector>
 
+bool loadKitImage(const char* gamePath, Surface& out) {
+    if (!gamePath) return false;
+    if (!decodeImageFile(DxNativePath(gamePath), out)) return false;
+    KitContext& kit = kitContext();
+    keyTransparentColour(out, kit.transparentRgb);
+    if (kit.settings.imageDepth == 16) quantiseSurface565(out);
+    return true;
+}
+
 namespace {
 
 constexpr int kMaxImageSide = 8192;
