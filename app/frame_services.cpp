@@ -48,7 +48,7 @@ void loadPortraits() {
 void loadFieldToMasterTables() {
     Service<FieldScene>::get().startUp();
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
-                         true);
+                         &loadTilesWithKit);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);
     // The player sees nothing of a damaged table (the game goes on with what it has); a
     // modder finds the reasons here and in nldata.

@@ -131,7 +131,6 @@ int ProgramFrame::startUp() {
     Service<ProgramState>::get().screenCopy = DxMakeImage(kScreenWidth, kScreenHeight, 0);
     if (screenshotsEnabled_) shotImage_ = DxMakeImage(kScreenWidth, kScreenHeight, 0);
     stampImage_ = LoadImage("img\\copyright.png");
-    if (doubleSize_) doubleImage_ = DxMakeImage(kScreenWidth, kScreenHeight, 0);
 
     appendBoot("OK\n");
     showBoot();
@@ -189,10 +188,7 @@ int ProgramFrame::endFrame() {
 
     Input& input = Service<Input>::get();
     if (screenshotsEnabled_ && input.isKeyPressed(scan::kEnd)) takeScreenshot();
-    if (doubleSize_) {
-        GetDrawScreenGraph(0, 0, kScreenWidth, kScreenHeight, doubleImage_);
-        DxDrawStretchedImage(0, 0, 2 * kScreenWidth, 2 * kScreenHeight, doubleImage_, 0);
-    }
+    if (doubleSize_) DxDrawScreenDoubled();
     pace();
     if (quitInFrame_) return 1;
     input.poll();

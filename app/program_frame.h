@@ -47,7 +47,6 @@ private:
     int frameClock_ = 0;
     int shotImage_ = -1;
     int stampImage_ = -1;
-    int doubleImage_ = -1;
     bool busyWaitPacing_ = false;
     bool doubleSize_ = false;
     bool screenshotsEnabled_ = false;

@@ -34,7 +34,7 @@ protected:
             fs::copy(game / folder, copy / folder, fs::copy_options::recursive);
         const GameFolder folder(copy.string());
         DataScrambler scrambler(folder);
-        GameTableFiles files(scrambler, nullptr, folder, false);
+        GameTableFiles files(scrambler, nullptr, folder, nullptr);
         report = loadTables(state, files);
     }
     void TearDown() override {
