@@ -68,6 +68,18 @@ TEST_F(NlmapTest, CompiledDecompiledAndCompiledAgainIsTheSameFile) {
     EXPECT_EQ(readJson("plain.tmj")["tilesets"][0]["source"], "cove.tsj");
 }
 
+// The build step the content build uses compiled the fixtures into the build folder.
+TEST_F(NlmapTest, TheBuildStepCompilesTiledFiles) {
+    ASSERT_EQ(run("compile '" + fixture("cove.tmj") + "' cove.map").status, 0);
+    ASSERT_EQ(run("compile '" + fixture("cove.tsj") + "' cove.tls").status, 0);
+    auto built = [](const char* name) {
+        std::ifstream in(std::string(NL_FIXTURE_MAPS) + "/" + name, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(built("cove.map"), folder.read("cove.map"));
+    EXPECT_EQ(built("cove.tls"), folder.read("cove.tls"));
+}
+
 TEST_F(NlmapTest, DecompilingWhatTheCompilerRefusesWarns) {
     MapFile map;
     map.setTile(0, 7, 9, 600); // beyond the tileset
