@@ -200,9 +200,15 @@ void readEvents(const json& layer, MapFile& map, Findings& f) {
         if (number) bag.rename("event " + std::to_string(n) + " " + inQuotes(name));
 
         MapEvent event;
+        // A slot marked empty that still holds bytes (only decompiled files have one): it keeps
+        // them, and its x stays -1.
+        const bool emptySlot = bag.flag("emptySlot").value_or(0) != 0;
         const auto tile = objectTile(obj);
         if (!tile) {
             bag.error("has no position");
+        } else if (emptySlot) {
+            if (tile->second < INT16_MIN || tile->second > INT16_MAX)
+                bag.error("row " + std::to_string(tile->second) + " does not fit the map file");
         } else if (tile->first < 0 || tile->first >= kMapSize || tile->second < 0 ||
                    tile->second >= kMapSize) {
             bag.error("position (" + std::to_string(tile->first) + ", " +
@@ -210,7 +216,7 @@ void readEvents(const json& layer, MapFile& map, Findings& f) {
         }
         for (int p = 0; p < kEventPages; ++p) compilePage(bag, p, event.pages[0], event.pages[p]);
         if (tile) {
-            event.pages[0].x = static_cast<int16_t>(tile->first);
+            event.pages[0].x = static_cast<int16_t>(emptySlot ? -1 : tile->first);
             event.pages[0].y = static_cast<int16_t>(tile->second);
         }
         bag.finish();
@@ -296,7 +302,8 @@ json tileLayer(const std::vector<int16_t>& tiles, int id, const char* name, Find
     std::vector<int64_t> gids(tiles.size());
     size_t bad = 0;
     for (size_t i = 0; i < tiles.size(); ++i) {
-        gids[i] = tiles[i] == 0 ? 0 : int64_t{tiles[i]} + 1; // tile 0 is Tiled's empty cell
+        // Tile 0 is Tiled's empty cell; a negative number stays negative, so that it is refused.
+        gids[i] = tiles[i] <= 0 ? tiles[i] : int64_t{tiles[i]} + 1;
         if (tiles[i] < 0 || tiles[i] > kLastTile) ++bad;
     }
     if (bad > 0) {
@@ -357,23 +364,17 @@ void addPage(PropertyList& props, int p, const EventPage& page, const EventPage&
     if (onlyBounds || b.maxY != fallback.maxY) props.add(k + "maxY", b.maxY);
 }
 
-json eventObjects(const MapFile& map, Findings& f) {
+json eventObjects(const MapFile& map) {
     json objects = json::array();
     MapEvent empty;
     empty.pages[0].x = -1;
     for (int e = 0; e < kMapEvents; ++e) {
         const MapEvent& event = map.events[static_cast<size_t>(e)];
         const EventPage& page0 = event.pages[0];
-        if (page0.x == -1) {
-            if (event != empty) {
-                f.warning("event " + std::to_string(e),
-                          "the slot is marked empty (x -1) but holds other bytes; they are "
-                          "left out");
-            }
-            continue;
-        }
+        if (event == empty) continue;
         PropertyList props;
         props.add("event", e);
+        if (page0.x == -1) props.add("emptySlot", true); // empty for the game, yet not all zero
         for (int p = 0; p < kEventPages; ++p)
             addPage(props, p, event.pages[static_cast<size_t>(p)], page0);
         objects.push_back({{"height", kTilePixels},
@@ -496,7 +497,7 @@ json decompileMap(const MapFile& map, const std::string& tilesetSource, Findings
         const bool used = std::any_of(tiles.begin(), tiles.end(), [](int16_t t) { return t != 0; });
         if (l < 2 || used) layers.push_back(tileLayer(tiles, id, kLayerNames[l], f));
     }
-    json objects = eventObjects(map, f);
+    json objects = eventObjects(map);
     const size_t objectCount = objects.size();
     layers.push_back({{"draworder", "topdown"},
                       {"id", ++id},

@@ -17,7 +17,8 @@ std::string tiledJsonText(const nlohmann::json& doc) {
             std::string text = "[\n";
             for (size_t i = 0; i < data.size(); ++i) {
                 if (i % width == 0) text += "    ";
-                text += data[i].dump();
+                text += data[i].is_number_integer() ? std::to_string(data[i].get<int64_t>())
+                                                    : data[i].dump();
                 if (i + 1 < data.size()) text += (i + 1) % width == 0 ? ",\n" : ",";
             }
             text += "\n   ]";
