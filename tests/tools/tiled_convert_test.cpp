@@ -249,6 +249,8 @@ TEST(TiledMap, CraftedMapsComeBackByteForByte) {
     edges.events[512].pages[3].maxY = 255;
     edges.events[7].pages[0] = {.x = 3, .y = 4};
     edges.events[7].pages[2] = {.x = -1, .y = 9}; // unused x, y of a later page
+    edges.events[9].pages[0] = {.x = -1, .y = 40, .graphic = 3}; // empty, yet holding bytes
+    edges.events[9].pages[2].scriptLabel = 4;
     edges.setTile(0, 255, 255, 511);
     edges.setTile(3, 0, 0, 1);
     ASSERT_TRUE(edges.setDisplayName("\x82\xDD\x82\xC8")); // みな
