@@ -121,7 +121,7 @@ TEST_F(NlmapTest, FailuresNameTheFileAndExitNonZero) {
     };
     const Case cases[] = {
         {"compile missing.tmj out.map", 1, "nlmap: cannot read 'missing.tmj'"},
-        {"compile bad.tmj out.map", 1, "nlmap: bad.tmj: not valid JSON"},
+        {"compile bad.tmj out.map", 1, "nlmap: bad.tmj: not valid JSON (line 1 column 17)"},
         {"compile refused.tmj out.map", 1,
          "nlmap: refused.tmj: event 1 \"baker\": position (312, 123) is outside the map"},
         {"compile refused.tmj out.map", 1, "nlmap: refused.tmj: refused, out.map not written"},

@@ -131,6 +131,16 @@ TEST(TiledTileset, FixtureTilesLandWhereTheTilesetFilePutsThem) {
     EXPECT_EQ(at16(bytes, tile(511) + 4), 511);
 }
 
+TEST(TiledMap, WarnsWhenPaintedWithAnotherTilesetThanTheGameLoads) {
+    json tmj = loadFixture("cove.tmj");
+    tmj["tilesets"][0]["source"] = "../sets/forest.tsj";
+    Findings f;
+    EXPECT_TRUE(compileTiledMap(tmj, f));
+    ASSERT_EQ(f.warnings.size(), 1u);
+    EXPECT_EQ(f.warnings[0],
+              "map: is painted with \"../sets/forest.tsj\" but the game loads \"cove.tls\"");
+}
+
 // ---- round trips ----
 
 json throughText(const json& doc) {
@@ -248,7 +258,7 @@ TEST(TiledMap, CraftedMapsComeBackByteForByte) {
     edges.events[512].pages[3].maxX = 255;
     edges.events[512].pages[3].maxY = 255;
     edges.events[7].pages[0] = {.x = 3, .y = 4};
-    edges.events[7].pages[2] = {.x = -1, .y = 9}; // unused x, y of a later page
+    edges.events[7].pages[2] = {.x = -1, .y = 9};                // unused x, y of a later page
     edges.events[9].pages[0] = {.x = -1, .y = 40, .graphic = 3}; // empty, yet holding bytes
     edges.events[9].pages[2].scriptLabel = 4;
     edges.setTile(0, 255, 255, 511);

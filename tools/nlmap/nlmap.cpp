@@ -88,6 +88,41 @@ void report(const std::string& file, const Findings& findings, const char* warni
         std::fprintf(stderr, "nlmap: %s: %s: %s\n", file.c_str(), warningWord, w.c_str());
 }
 
+// Where a JSON text stops being JSON: line and column, for the message.
+struct JsonBreak : nlohmann::json_sax<nlohmann::json> {
+    size_t position = 0;
+    std::string token;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t at, const std::string& last,
+                     const nlohmann::detail::exception&) override {
+        position = at;
+        token = last;
+        return false;
+    }
+};
+
+std::string jsonBreak(const std::string& text) {
+    JsonBreak b;
+    nlohmann::json::sax_parse(text, &b, nlohmann::json::input_format_t::json, false);
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < b.position && i < text.size(); ++i) {
+        column = text[i] == '\n' ? 1 : column + 1;
+        if (text[i] == '\n') ++line;
+    }
+    return "line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
 std::string extension(const std::string& path) {
     std::string e = fs::path(path).extension().string();
     for (char& c : e) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -102,7 +137,8 @@ int compile(const std::string& in, const std::string& out) {
     if (!readFile(in, text)) return kExitFailed;
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
-        std::fprintf(stderr, "nlmap: %s: not valid JSON\n", in.c_str());
+        std::fprintf(stderr, "nlmap: %s: not valid JSON (%s)\n", in.c_str(),
+                     jsonBreak(text).c_str());
         return kExitFailed;
     }
     Findings findings;

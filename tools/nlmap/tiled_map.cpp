@@ -3,7 +3,9 @@
 #include "tools/nlmap/tiled_convert.h"
 #include "ui/glyph_codes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -296,6 +298,21 @@ void readMapProperties(const json& tmj, MapFile& map, Findings& f) {
     bag.finish();
 }
 
+// The tileset the map is painted with in Tiled should be the one the game loads.
+void warnOfOtherTileset(const json& tmj, const MapFile& map, Findings& f) {
+    if (!tmj.contains("tilesets") || !tmj["tilesets"].is_array() || tmj["tilesets"].empty()) return;
+    const json& used = tmj["tilesets"][0];
+    if (!used.is_object() || !used.contains("source") || !used["source"].is_string()) return;
+    std::string stored = map.tilesetName();
+    std::replace(stored.begin(), stored.end(), '\\', '/');
+    const std::string painted = used["source"].get<std::string>();
+    const auto a = std::filesystem::path(painted).stem(), b = std::filesystem::path(stored).stem();
+    if (!stored.empty() && a != b) {
+        f.warning("map", "is painted with " + inQuotes(painted) + " but the game loads " +
+                             inQuotes(map.tilesetName()));
+    }
+}
+
 // ---- decompiling ----
 
 json tileLayer(const std::vector<int16_t>& tiles, int id, const char* name, Findings& f) {
@@ -484,6 +501,7 @@ std::optional<MapFile> compileTiledMap(const json& tmj, Findings& f) {
     }
     if (!seen[0]) f.error("map", "has no tile layer \"ground\"");
     readMapProperties(tmj, map, f);
+    warnOfOtherTileset(tmj, map, f);
     if (f.errors.size() != errorsBefore) return std::nullopt;
     return map;
 }
