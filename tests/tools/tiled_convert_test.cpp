@@ -26,6 +26,35 @@ std::string allOf(const std::vector<std::string>& lines) {
     return out;
 }
 
+json& property(json& owner, const std::string& name, const std::string& type, json value) {
+    for (auto& p : owner["properties"]) {
+        if (p["name"] == name) {
+            p["type"] = type;
+            p["value"] = std::move(value);
+            return owner;
+        }
+    }
+    owner["properties"].push_back({{"name", name}, {"type", type}, {"value", std::move(value)}});
+    return owner;
+}
+
+json& objectNamed(json& tmj, const std::string& name) {
+    for (auto& layer : tmj["layers"]) {
+        if (layer["name"] != "events") continue;
+        for (auto& o : layer["objects"]) {
+            if (o["name"] == name) return o;
+        }
+    }
+    throw std::runtime_error("no object " + name);
+}
+
+json& layerNamed(json& tmj, const std::string& name) {
+    for (auto& layer : tmj["layers"]) {
+        if (layer["name"] == name) return layer;
+    }
+    throw std::runtime_error("no layer " + name);
+}
+
 int16_t at16(const std::vector<uint8_t>& bytes, size_t offset) {
     return static_cast<int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
@@ -131,6 +160,21 @@ TEST(TiledTileset, FixtureTilesLandWhereTheTilesetFilePutsThem) {
     EXPECT_EQ(at16(bytes, tile(511) + 4), 511);
 }
 
+TEST(TiledMap, AcceptsJumpPointsAndWarnsOfOnesThatBlock) {
+    json tmj = loadFixture("cove.tmj");
+    json& door = objectNamed(tmj, "door");
+    property(door, "p0.graphic", "int", 600); // a tile-drawn 600 is a long-jump point
+    Findings f;
+    EXPECT_TRUE(compileTiledMap(tmj, f)) << allOf(f.errors);
+    ASSERT_EQ(f.warnings.size(), 1u);
+    EXPECT_EQ(f.warnings[0], "event 2 \"door\": p0 is a tile-drawn sparkle that blocks its tile, "
+                             "so the party can never stand on it (set passThrough)");
+    property(door, "p0.passThrough", "bool", true);
+    Findings quiet;
+    EXPECT_TRUE(compileTiledMap(tmj, quiet));
+    EXPECT_TRUE(quiet.warnings.empty());
+}
+
 TEST(TiledMap, WarnsWhenPaintedWithAnotherTilesetThanTheGameLoads) {
     json tmj = loadFixture("cove.tmj");
     tmj["tilesets"][0]["source"] = "../sets/forest.tsj";
@@ -199,9 +243,9 @@ MapFile randomMap(unsigned seed) {
             page.y = static_cast<int16_t>(p == 0 ? pick(0, 255) : often0(any16()));
             page.unused4 = static_cast<int16_t>(often0(any16()));
             page.drawnAsTile = static_cast<int16_t>(pick(0, 3) == 0 ? any16() : pick(0, 1));
-            page.graphic = static_cast<int16_t>(page.drawnAsTile != 0 ? pick(0, 511)
-                                                : pick(0, 9) == 0     ? pick(600, 601)
-                                                                      : pick(0, 63));
+            page.graphic = static_cast<int16_t>(pick(0, 9) == 0         ? pick(600, 601)
+                                                : page.drawnAsTile != 0 ? pick(0, 511)
+                                                                        : pick(0, 63));
             page.facing = static_cast<int16_t>(pick(0, 3));
             page.animClass = static_cast<int16_t>(pick(0, 5));
             page.speedClass = static_cast<int16_t>(pick(0, 5));
@@ -335,35 +379,6 @@ TEST(TiledMap, DecompiledMapsReadAsTiledWritesThem) {
 
 // ---- refusals ----
 
-json& property(json& owner, const std::string& name, const std::string& type, json value) {
-    for (auto& p : owner["properties"]) {
-        if (p["name"] == name) {
-            p["type"] = type;
-            p["value"] = std::move(value);
-            return owner;
-        }
-    }
-    owner["properties"].push_back({{"name", name}, {"type", type}, {"value", std::move(value)}});
-    return owner;
-}
-
-json& objectNamed(json& tmj, const std::string& name) {
-    for (auto& layer : tmj["layers"]) {
-        if (layer["name"] != "events") continue;
-        for (auto& o : layer["objects"]) {
-            if (o["name"] == name) return o;
-        }
-    }
-    throw std::runtime_error("no object " + name);
-}
-
-json& layerNamed(json& tmj, const std::string& name) {
-    for (auto& layer : tmj["layers"]) {
-        if (layer["name"] == name) return layer;
-    }
-    throw std::runtime_error("no layer " + name);
-}
-
 struct Refusal {
     const char* what;
     std::function<void(json&)> damage;
@@ -405,10 +420,10 @@ TEST(TiledMap, RefusesWhatTheGameWouldMisread) {
          "p1.facing \"north\" is not one of down, up, right, left"},
         {"character graphic",
          [](json& m) { property(objectNamed(m, "baker"), "p0.graphic", "int", 64); },
-         "p0.graphic 64 is not a character graphic"},
+         "p0.graphic 64 is not a character graphic (0..63) or a sparkle (600, 601)"},
         {"tile graphic",
          [](json& m) { property(objectNamed(m, "door"), "p0.graphic", "int", 512); },
-         "p0.graphic 512 is not a tile number (0..511)"},
+         "p0.graphic 512 is not a tile number (0..511) or a sparkle (600, 601)"},
         {"speed class",
          [](json& m) { property(objectNamed(m, "baker"), "p0.speedClass", "int", 6); },
          "p0.speedClass 6 is outside 0..5"},

@@ -98,8 +98,9 @@ Bounds boundsOf(const EventPage& p) {
 
 constexpr Bounds kWholeMap = {0, 0, kMapSize - 1, kMapSize - 1};
 
-bool isCharacterGraphic(int g) {
-    return (g >= 0 && g <= 63) || g == 600 || g == 601;
+// The sparkles: 600 on the ground (a tile-drawn 600 is a long-jump point), 601 raised.
+bool isSparkle(int64_t g) {
+    return g == 600 || g == 601;
 }
 
 // One page from the properties p<n>.<field>. Pages 1..3 without any property stay empty.
@@ -111,12 +112,13 @@ void compilePage(PropertyBag& bag, int p, const EventPage& page0, EventPage& pag
 
     page.drawnAsTile = i16(bag.flag(k + "drawnAsTile").value_or(0));
     if (const auto g = bag.integer(k + "graphic", INT16_MIN, INT16_MAX)) {
-        if (page.drawnAsTile != 0 && (*g < 0 || *g > kLastTile)) {
-            bag.error(k + "graphic " + std::to_string(*g) + " is not a tile number (0..511), and " +
-                      k + "drawnAsTile is set");
-        } else if (page.drawnAsTile == 0 && !isCharacterGraphic(static_cast<int>(*g))) {
+        if (page.drawnAsTile != 0 && (*g < 0 || *g > kLastTile) && !isSparkle(*g)) {
             bag.error(k + "graphic " + std::to_string(*g) +
-                      " is not a character graphic (0..63, or the effects 600 and 601)");
+                      " is not a tile number (0..511) or a sparkle (600, 601), and " + k +
+                      "drawnAsTile is set");
+        } else if (page.drawnAsTile == 0 && (*g < 0 || *g > 63) && !isSparkle(*g)) {
+            bag.error(k + "graphic " + std::to_string(*g) +
+                      " is not a character graphic (0..63) or a sparkle (600, 601)");
         }
         page.graphic = i16(*g);
     }
@@ -155,6 +157,11 @@ void compilePage(PropertyBag& bag, int p, const EventPage& page0, EventPage& pag
     page.unused4 = i16(u[at++]);
     for (auto& v : page.unused54) v = i16(u[at++]);
 
+    if (page.drawnAsTile != 0 && isSparkle(page.graphic) && page.passThrough == 0) {
+        bag.warning("p" + std::to_string(p) +
+                    " is a tile-drawn sparkle that blocks its tile, so the party can never stand "
+                    "on it (set passThrough)");
+    }
     if (p > 0 && page.conditions[0] == 0 && page.graphic == 0 && page.facing == 0) {
         bag.warning("p" + std::to_string(p) +
                     " has no conditions, graphic or facing: the game never uses such a page");
