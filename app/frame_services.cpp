@@ -4,6 +4,7 @@
 #include "app/frame_services.h"
 
 #include "app/program_frame.h"
+#include "battle/battle_scene.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
 #include "music/music_player.h"
@@ -13,9 +14,12 @@
 #include "platform/kit_sound.h"
 #include "platform/service.h"
 #include "ui/frame.h"
+#include "ui/hand_cursor.h"
 #include "ui/message_system.h"
+#include "ui/portraits.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
+#include "ui/window_frames.h"
 
 #include <cstdio>
 
@@ -28,11 +32,16 @@ void loadSoundEffects() {
         if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
     });
 }
-void loadWindowFramesAndCursor() {}
+void loadWindowFramesAndCursor() {
+    Service<WindowFrames>::get().load();
+    Service<HandCursor>::get().load();
+}
 void loadScreenTransition() {
     Service<ScreenTransition>::get().load();
 }
-void loadPortraits() {}
+void loadPortraits() {
+    Service<Portraits>::get().load();
+}
 void loadFieldToMasterTables() {
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
                          true);
@@ -75,6 +84,7 @@ void runSceneFrame(int mode) {
     case 1: // camp menu
         break;
     case 2: // battle
+        if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->frame();
         break;
     case 3: {
         // Title: the last boot picture stands in for the title screen.

@@ -2,22 +2,29 @@
 // each for Service<T>::get(), and takes them down in the reverse order at the end of the run.
 #pragma once
 
+#include "app/game_scene_links.h"
 #include "app/player_messages.h"
 #include "app/program_frame.h"
 #include "app/screen_shot.h"
-#include "party/random_source.h"
+#include "battle/battle_scene.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
-#include "party/event_flags.h"
 #include "music/music_player.h"
+#include "party/event_flags.h"
 #include "party/game_state.h"
+#include "party/random_source.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
+#include "ui/hand_cursor.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
+#include "ui/notifier.h"
 #include "ui/play_clock.h"
+#include "ui/portraits.h"
+#include "ui/prompt_box.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
+#include "ui/window_frames.h"
 
 // Members are declared in construction order; each object is installed right after it is
 // built. Objects of scenes and services that the game does not have yet are absent.
@@ -37,22 +44,33 @@ private:
     Service<MessageSystem>::Scope messagesScope_{messages_};
     MusicPlayer musicPlayer_;
     Service<MusicPlayer>::Scope musicPlayerScope_{musicPlayer_};
+    WindowFrames windowFrames_;
+    Service<WindowFrames>::Scope windowFramesScope_{windowFrames_};
     PlayClock playClock_;
     Service<PlayClock>::Scope playClockScope_{playClock_};
+    PromptBox promptBox_;
+    Service<PromptBox>::Scope promptBoxScope_{promptBox_};
+    NotifierScope notifierScope_{promptBox_}; // game rules' notices show in the notice box
+    HandCursor handCursor_;
+    Service<HandCursor>::Scope handCursorScope_{handCursor_};
     ScreenTransition screenTransition_;
     Service<ScreenTransition>::Scope screenTransitionScope_{screenTransition_};
+    Portraits portraits_;
+    Service<Portraits>::Scope portraitsScope_{portraits_};
     EventFlags eventFlags_;
     Service<EventFlags>::Scope eventFlagsScope_{eventFlags_};
     KitRandom random_;
     GameState gameState_{eventFlags_, random_}; // sets the fixed names, starts a new game
     Service<GameState>::Scope gameStateScope_{gameState_};
+    BattleScene battleScene_{gameState_, random_, messages_};
+    Service<BattleScene>::Scope battleSceneScope_{battleScene_};
     PlayerMessages dataMessages_;
     DataScrambler scrambler_{GameFolder{}, &dataMessages_};
     Service<DataScrambler>::Scope scramblerScope_{scrambler_};
     SlotIconPack slotIcons_;
     Service<SlotIconPack>::Scope slotIconsScope_{slotIcons_};
     // How the scenes hand over to each other; app/ fills in each scene as it arrives.
-    SceneLinks sceneLinks_;
+    GameSceneLinks sceneLinks_;
     Service<SceneLinks>::Scope sceneLinksScope_{sceneLinks_};
     ScreenShot screenShot_;
     Service<ScreenShot>::Scope screenShotScope_{screenShot_};

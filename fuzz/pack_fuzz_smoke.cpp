@@ -4,7 +4,7 @@
 // corpus for a long libFuzzer run instead.
 #include "data/pack_codec.h"
 #include "data/slot_icon_pack.h"
-#include "fuzz/fuzz_mutations.h"
+#include "fuzz/mutate.h"
 #include "tests/data/sample_inputs.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
                 if (input.size() >= 4 && rng() % 2) input[2] = input[3] = 0; // plausible length
             } else {
                 input = files[rng() % files.size()];
-                mutate(input, rng);
+                fuzz::mutate(input, rng);
             }
             LLVMFuzzerTestOneInput(input.data(), input.size());
             ++runs;

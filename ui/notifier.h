@@ -16,3 +16,15 @@ public:
 void notifyPlayer(const std::string& sjis);
 // Installs the notifier; returns the previous one so that a guard can restore it.
 Notifier* setNotifier(Notifier* notifier);
+
+// Installs a notifier for its lifetime and puts the previous one back afterwards.
+class NotifierScope {
+public:
+    explicit NotifierScope(Notifier& notifier) : previous_(setNotifier(&notifier)) {}
+    ~NotifierScope() { setNotifier(previous_); }
+    NotifierScope(const NotifierScope&) = delete;
+    NotifierScope& operator=(const NotifierScope&) = delete;
+
+private:
+    Notifier* previous_;
+};

@@ -2,9 +2,11 @@
 # pixel by pixel with the pictures under tests/e2e/expected/.
 #
 #   nl_add_e2e_scene(NAME boot FRAMES 8 SHOTS 1 2 3 8
-#                    [SCRIPT scenes/walk.txt] [ARGS -E] [GAME dir] [TOLERANCE n] [SEED n])
+#                    [SCRIPT scenes/walk.txt] [ARGS -E] [GAME dir] [TOLERANCE n] [SEED n]
+#                    [RUNNER target])
 #
-# registers the CTest test e2e_scene_<NAME>. Each run starts from a fresh copy of the game
+# registers the CTest test e2e_scene_<NAME>. RUNNER names another headless program than
+# nightlark-run (a test-only scene driver). Each run starts from a fresh copy of the game
 # folder (build/game unless GAME names another), so saves and screenshots of one run never
 # reach the next. Frame N is saved as <build>/e2e/actual/<NAME>_<N>.png and compared with
 # tests/e2e/expected/<NAME>_<N>.png; a mismatch leaves <NAME>_<N>_diff.png beside it.
@@ -20,7 +22,7 @@ set(NL_E2E_EXPECTED_DIR "${PROJECT_SOURCE_DIR}/tests/e2e/expected")
 set(NL_E2E_RUN_SCENE "${CMAKE_CURRENT_LIST_DIR}/run_scene.cmake")
 
 function(nl_add_e2e_scene)
-    cmake_parse_arguments(ARG "" "NAME;SCRIPT;FRAMES;GAME;TOLERANCE;SEED" "SHOTS;ARGS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;SCRIPT;FRAMES;GAME;TOLERANCE;SEED;RUNNER" "SHOTS;ARGS" ${ARGN})
     if(NOT ARG_NAME OR NOT ARG_FRAMES OR NOT ARG_SHOTS)
         message(FATAL_ERROR "nl_add_e2e_scene needs NAME, FRAMES and SHOTS")
     endif()
@@ -48,12 +50,15 @@ function(nl_add_e2e_scene)
     if(NOT DEFINED ARG_SEED)
         set(ARG_SEED 1)
     endif()
+    if(NOT ARG_RUNNER)
+        set(ARG_RUNNER nightlark-run)
+    endif()
 
     # Everything the run needs, read back by run_scene.cmake when the test runs.
     set(settings "${CMAKE_BINARY_DIR}/e2e/scenes/${ARG_NAME}.cmake")
     file(GENERATE OUTPUT "${settings}" CONTENT
 "set(SCENE_NAME \"${ARG_NAME}\")
-set(SCENE_RUNNER \"$<TARGET_FILE:nightlark-run>\")
+set(SCENE_RUNNER \"$<TARGET_FILE:${ARG_RUNNER}>\")
 set(SCENE_COMPARE \"$<TARGET_FILE:nl-frame-compare>\")
 set(SCENE_GAME \"${ARG_GAME}\")
 set(SCENE_SCRIPT \"${script}\")

@@ -7,3 +7,10 @@ nl_add_e2e_scene(NAME boot FRAMES 40 SHOTS 1 2 3 4 5 6 40)
 
 # The same with the frequent-encounters switch: the encounter line of step 2 changes.
 nl_add_e2e_scene(NAME boot_frequent FRAMES 6 SHOTS 2 6 ARGS -E)
+
+# The window look over the night-sea picture (a test-only driver, until scripts show windows in
+# the game): a conversation sliding in with its portraits fading in (frames 6-8) and resting
+# with the next-page arrow (20), the second conversation (45), a menu with the rocking and the
+# faded hand (60) and the notice box in both of its insides (75, 84).
+nl_add_e2e_scene(NAME window_scene RUNNER window-scene-run SCRIPT window_scene/window_scene.txt
+                 FRAMES 100 SHOTS 6 7 8 20 45 60 75 84)

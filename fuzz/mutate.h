@@ -1,5 +1,5 @@
-// The mutations the bounded fuzz loops of the ordinary suite apply to their starting files: bit
-// flips, changed bytes, cut and grown files, removed stretches, other stored lengths and copies.
+// Mutations shared by the bounded fuzz loops of the test suite: small edits of a real file
+// (bit flips, cuts, insertions, copies) that reach the readers' damaged-file paths.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 #include <cstring>
 #include <random>
 #include <vector>
+
+namespace fuzz {
 
 inline void mutate(std::vector<uint8_t>& v, std::mt19937& rng) {
     const int edits = 1 + static_cast<int>(rng() % 8);
@@ -49,3 +51,5 @@ inline void mutate(std::vector<uint8_t>& v, std::mt19937& rng) {
         }
     }
 }
+
+} // namespace fuzz

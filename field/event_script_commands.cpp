@@ -1,0 +1,289 @@
+// The commands of the event scripts: flags, gifts, fruit trees, map changes, party changes,
+// screens of other scenes and the scripted battle.
+#include "field/event_script.h"
+#include "party/event_flags.h"
+#include "party/game_state.h"
+#include "party/scene_links.h"
+#include "platform/service.h"
+#include "ui/message_system.h"
+#include "ui/sjis.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kGiftSound = 30;
+constexpr int kHealSound = 33;
+constexpr int kEndCode = 11;
+
+// ID cards by number.
+const char* const kCardNames[] = {"グリーンIDカード", "レッドIDカード",   "イエローIDカード",
+                                  "ブルーIDカード",   "シルバーIDカード", "ゴールドIDカード",
+                                  "マスターIDカード"};
+constexpr int kCardCount = 7;
+
+std::string cardName(int card) {
+    return card >= 0 && card < kCardCount ? toSjis(kCardNames[card]) : std::string();
+}
+
+} // namespace
+
+EventScript::Outcome EventScript::runCommand(int code, const Values& p) {
+    switch (code) {
+    case 0:
+        host_.printLog("UNDEFINED CODE. ");
+        return {};
+    case kEndCode:
+        return {false, true};
+    case 19: // the last text again
+        return showTextLine();
+    case 20:
+        changeMap(p);
+        return {false, true};
+    case 24:
+        flags_.set(p[0], p[1] != 0 ? 1 : 0);
+        pagesChanged_ = true;
+        return {true, false};
+    case 31:
+        host_.scriptStep(p[0] == -1 ? label_ : p[0], p[1], p[2]);
+        return {};
+    case 40:
+        host_.setTint(p[0], p[1], p[2], p[3]);
+        host_.redrawField();
+        return {true, false};
+    case 45:
+        host_.playSound(p[0]);
+        return {};
+    case 48:
+        waitFrames_ = p[0];
+        return {};
+    case 50:
+        host_.showPortrait(p[0], p[1]);
+        return {true, false};
+    case 51:
+        host_.removePortrait(p[0]);
+        return {true, false};
+    case 61:
+        host_.playFieldSong(p[0], p[1] != 0);
+        return {};
+    case 65:
+        host_.holdCamera(false);
+        return {};
+    case 66:
+        host_.holdCamera(true);
+        return {};
+    case 71: {
+        std::array<int32_t, 8> items{};
+        std::copy(p.begin(), p.begin() + 8, items.begin());
+        Service<SceneLinks>::get().openShop(items);
+        state_.refreshOnMenuExit();
+        pagesChanged_ = true;
+        return {};
+    }
+    case 72:
+        Service<SceneLinks>::get().openCrafting();
+        state_.refreshOnMenuExit();
+        pagesChanged_ = true;
+        return {};
+    case 73:
+        Service<SceneLinks>::get().openRepair();
+        return {};
+    case 74:
+        Service<SceneLinks>::get().openRecords();
+        return {};
+    case 81:
+        heal(p[0], p[1] != 0);
+        return {};
+    case 82:
+        return give(p);
+    case 84:
+        return harvest(p);
+    case 85: {
+        state_.giveIdCard(p[0]);
+        host_.playSound(kGiftSound);
+        const Outcome shown = showBuiltMessage(cardName(p[0]), {}, toSjis("＿を＿てにいれた!"));
+        return {false, shown.ends};
+    }
+    case 86: {
+        bool shibaPresent = false;
+        for (PartyMember& m : state_.members) {
+            if (m[kMemberCharId] == p[0]) m[kMemberPresent] = p[1] != 0 ? 1 : 0;
+            if (m.present() && m[kMemberCharId] == 1) shibaPresent = true;
+        }
+        int32_t& bits = state_.progress[kStateBits];
+        bits = shibaPresent ? (bits & ~kStateTeleportForbidden) : (bits | kStateTeleportForbidden);
+        state_.recomputeStats();
+        pagesChanged_ = true;
+        return {true, false};
+    }
+    case 100:
+        if ((flags_.test(p[0]) != 0) == (p[1] != 0)) return {true, true};
+        return {true, false};
+    case 101: {
+        const bool has = p[1] != 0;
+        if (state_.hasIdCard(p[0]) != has) return {true, false};
+        if (!has) {
+            const Outcome shown =
+                showBuiltMessage(cardName(p[0]), {}, toSjis("＿が＿ひつようだ…。"));
+            (void)shown;
+        }
+        return {true, true};
+    }
+    case 102: {
+        const PartyMember* last = nullptr;
+        for (const PartyMember& m : state_.members)
+            if (m[kMemberCharId] == p[0]) last = &m;
+        if (last == nullptr || (*last)[kMemberEspLevel] >= p[1]) return {true, false};
+        showBuiltMessage(toSjis("ESPレベルが＿たりません。"), {}, {});
+        abilityRefused_ = true;
+        return {true, true};
+    }
+    case 122:
+        state_.progress[kEncounterBase] = p[0];
+        state_.progress[kEncounterRange] = p[1];
+        state_.rollStepsToEncounter();
+        return {};
+    case 123:
+        host_.setBattleSong(p[0]);
+        return {};
+    case 124: {
+        // The battle's words 0..13 are p2..p15; a script never asks for a retry.
+        BattleParams params{};
+        for (int i = 0; i < 14; ++i) params[static_cast<size_t>(i)] = p[static_cast<size_t>(i + 1)];
+        params[5] = 0;
+        Service<SceneLinks>::get().startBattle(battleBlock_, p[0] == 0 ? 1 : p[0], params);
+        return {};
+    }
+    case 125:
+        std::copy(p.begin(), p.begin() + 8, battleBlock_.begin());
+        return {true, false};
+    case 999:
+        state_.progress[kClears] += 1;
+        Service<SceneLinks>::get().runEnding(p[0]);
+        return {};
+    default: // 120, 121 and codes the game does not know: no effect
+        return {};
+    }
+}
+
+EventScript::Outcome EventScript::showBuiltMessage(const std::string& sjisBefore,
+                                                   const std::string& codes,
+                                                   const std::string& sjisAfter) {
+    messages_.clearMessage();
+    if (!sjisBefore.empty()) messages_.appendText(sjisBefore.c_str());
+    if (!codes.empty()) messages_.appendCodes(codes.c_str());
+    if (!sjisAfter.empty()) messages_.appendText(sjisAfter.c_str());
+    std::string built(MessageSystem::kMessageCapacity, '\0');
+    built.resize(static_cast<size_t>(messages_.takeMessage(built.data(), built.size()) - 1));
+    host_.redrawField();
+    return {false, !showMessage(built)};
+}
+
+void EventScript::changeMap(const Values& p) {
+    const int current = state_.progress[kMapId];
+    const int map = p[0] == -1 ? current : p[0];
+    const int facing = p[3] == -1 ? host_.playerFacing() : p[3];
+    const bool marks = map != current && p[4] == 0;
+    host_.redrawField();
+    host_.wipe();
+    if (marks && host_.onWorldMap()) {
+        const ScriptActor player = host_.actor(0);
+        state_.markMap(player.x, player.y, current, 0);
+    }
+    host_.enterMap(map, p[1], p[2], facing);
+    if (marks && host_.onWorldMap()) state_.markMap(p[1], p[2], map, 0);
+    state_.rollStepsToEncounter();
+}
+
+void EventScript::heal(int mode, bool silent) {
+    for (size_t i = 0; i < state_.members.size(); ++i) {
+        PartyMember& m = state_.members[i];
+        AilmentFlags& ailments = state_.ailments[i];
+        const bool fainted = ailments.bytes[kAilmentFainted] != 0;
+        if (mode == 0) {
+            m[kMemberHp] = m[kMemberMaxHp];
+            m[kMemberPp] = m[kMemberMaxPp];
+            for (int a = kAilmentFainted; a <= kAilmentBlind; ++a)
+                ailments.bytes[static_cast<size_t>(a)] = 0;
+        } else if ((mode == 1 || mode == 2) && !fainted) {
+            m[kMemberHp] = m[kMemberMaxHp];
+            if (mode == 2) m[kMemberPp] = m[kMemberMaxPp];
+        }
+    }
+    if (!silent) host_.playSound(kHealSound);
+}
+
+EventScript::Outcome EventScript::give(const Values& p) {
+    const int flag = p[0];
+    const int id = p[1];
+    const int kind = p[2];
+    std::string before;
+    std::string name;
+    std::string after;
+    if (kind == 0) {
+        const ItemRecord& item = state_.itemAt(id);
+        const bool esp = item.kind() >= 300;
+        if ((esp ? state_.addEspCard(id) : state_.addItem(id)) < 0) {
+            // No room: the flag stays clear so the event can be tried again.
+            showBuiltMessage(toSjis("アイテムが＿いっぱいだょ!"), {}, {});
+            state_.refreshOnMenuExit();
+            pagesChanged_ = true;
+            return {false, true};
+        }
+        if (esp) before = toSjis("ESP:");
+        name.assign(item.name, strnlen(item.name, sizeof item.name));
+        after = toSjis("を＿てにいれた!");
+    } else if (kind == 1) {
+        state_.progress[kMoney] += id;
+        before = std::to_string(id);
+        after = toSjis("R＿てにいれた!");
+    } else if (kind == 2) {
+        const int count = p[3] == 0 ? 1 : p[3];
+        state_.addMaterial(id, count);
+        before = toSjis("ざいりょう:") + GameState::materialName(id) + toSjis("を＿") +
+                 std::to_string(count);
+        after = toSjis("こ＿てにいれた!");
+    } else {
+        return {};
+    }
+    flags_.set(flag, 1);
+    host_.refreshPages(); // at once, so the event shows its next page behind the message
+    host_.playSound(kGiftSound);
+    const Outcome shown = showBuiltMessage(before, name, after);
+    state_.refreshOnMenuExit();
+    pagesChanged_ = true;
+    return {false, shown.ends};
+}
+
+EventScript::Outcome EventScript::harvest(const Values& p) {
+    const int timer = p[0];
+    const int material = p[1];
+    const int amount = p[2];
+    if (timer < 0 || timer >= kStepTimerCount) {
+        std::fprintf(stderr, "nightlark: a fruit tree uses step timer %d, outside 0..%d\n", timer,
+                     kStepTimerCount - 1);
+        return {};
+    }
+    int32_t& ripe = state_.stepTimers[static_cast<size_t>(timer)];
+    const int32_t clock = state_.progress[kStepClock];
+    if (ripe < clock) {
+        state_.addMaterial(material, amount);
+        ripe = clock + p[3];
+        host_.playSound(kGiftSound);
+        showBuiltMessage(toSjis("ざいりょう:") + GameState::materialName(material) + toSjis("を_") +
+                             std::to_string(amount),
+                         {}, toSjis("こ_てにいれた!"));
+    } else {
+        const int32_t left = ripe - clock;
+        const char* answer = left < 1000 ? "あと＿すこしで＿しゅうかく＿できそうだ。"
+                             : left < 15000 ? "かじつは＿まだ＿じゅくしていない…。"
+                                            : "かじつは＿まだまだ＿なりそうにない…。";
+        showBuiltMessage(toSjis(answer), {}, {});
+    }
+    const ScriptActor player = host_.actor(0);
+    state_.markMap(player.x, player.y, state_.progress[kMapId], 1);
+    host_.rebuildMarks();
+    return {};
+}

@@ -1,0 +1,168 @@
+// nlscript: the map scripts of the game as text a modder can write, and back.
+//   nlscript compile IN.txt OUT [--map MAP] [--plain]
+//   nlscript decompile IN OUT.txt [--plain]
+#include "data/data_scrambler.h"
+#include "data/pack_codec.h"
+#include "field/map_file.h"
+#include "tools/nlscript/script_language.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+const char* kHelp =
+    "nlscript - the game's map scripts as text, and back\n"
+    "\n"
+    "usage:\n"
+    "  nlscript compile IN.txt OUT [--map MAP] [--plain]\n"
+    "  nlscript decompile IN OUT.txt [--plain]\n"
+    "\n"
+    "compile turns a script written in the script language (UTF-8 text: *label sections,\n"
+    "+n sub-sections, Japanese text lines, @commands) into the game's script file, flipped as\n"
+    "the game stores it. Errors name the file and line; nothing is written when there is one.\n"
+    "--map MAP (a compiled map file) also warns about sections no event of the map uses and\n"
+    "about event labels without a section.\n"
+    "decompile writes any script file of the game in the language; compiling it again gives\n"
+    "the same bytes. --plain reads or writes the script unflipped.\n"
+    "The language is described in content/README.md.\n";
+
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+void flip(std::vector<uint8_t>& bytes) {
+    for (uint8_t& b : bytes) b ^= kFlipByte;
+}
+
+// The script labels the events of a compiled map use (empty pages left out).
+bool mapLabels(const std::string& path, std::set<int>& labels) {
+    std::vector<uint8_t> packed;
+    if (!readFile(path, packed)) {
+        std::fprintf(stderr, "nlscript: cannot read the map %s\n", path.c_str());
+        return false;
+    }
+    std::vector<uint8_t> plain;
+    PackCodec codec;
+    if (codec.expand(packed, plain) != kPackOk) {
+        std::fprintf(stderr, "nlscript: the map %s is damaged (it does not expand)\n",
+                     path.c_str());
+        return false;
+    }
+    const MapFile map = readMapFile(plain);
+    for (int e = 1; e < kMapEvents; ++e) {
+        const auto& pages = map.events[e].pages;
+        if (pages[0].x == -1) continue;
+        for (int p = 0; p < kEventPages; ++p) {
+            const EventPage& page = pages[p];
+            const bool empty =
+                p > 0 && page.conditions[0] == 0 && page.graphic == 0 && page.facing == 0;
+            if (!empty) labels.insert(page.scriptLabel);
+        }
+    }
+    return true;
+}
+
+int compile(const std::string& in, const std::string& out, const std::string& mapPath, bool plain) {
+    std::vector<uint8_t> source;
+    if (!readFile(in, source)) {
+        std::fprintf(stderr, "nlscript: cannot read %s\n", in.c_str());
+        return kExitFailed;
+    }
+    std::set<int> labels;
+    if (!mapPath.empty() && !mapLabels(mapPath, labels)) return kExitFailed;
+    const auto result = script::compileScript(
+        std::string_view(reinterpret_cast<const char*>(source.data()), source.size()),
+        mapPath.empty() ? nullptr : &labels);
+    for (const auto& d : result.diagnostics) {
+        if (d.line > 0)
+            std::fprintf(stderr, "%s:%d: %s: %s\n", in.c_str(), d.line,
+                         d.error ? "error" : "warning", d.message.c_str());
+        else
+            std::fprintf(stderr, "%s: %s: %s\n", in.c_str(), d.error ? "error" : "warning",
+                         d.message.c_str());
+    }
+    if (!result.ok()) return kExitFailed;
+    std::vector<uint8_t> bytes = result.text;
+    if (!plain) flip(bytes);
+    if (!writeFile(out, bytes)) {
+        std::fprintf(stderr, "nlscript: cannot write %s\n", out.c_str());
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+int decompile(const std::string& in, const std::string& out, bool plain) {
+    std::vector<uint8_t> bytes;
+    if (!readFile(in, bytes)) {
+        std::fprintf(stderr, "nlscript: cannot read %s\n", in.c_str());
+        return kExitFailed;
+    }
+    if (!plain) flip(bytes);
+    const std::string text = script::decompileScript(bytes);
+    if (!writeFile(out, std::vector<uint8_t>(text.begin(), text.end()))) {
+        std::fprintf(stderr, "nlscript: cannot write %s\n", out.c_str());
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    std::string mapPath;
+    bool plain = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kHelp, stdout);
+            return kExitOk;
+        } else if (arg == "--plain") {
+            plain = true;
+        } else if (arg == "--map") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "nlscript: --map needs a map file (see nlscript --help)\n");
+                return kExitUsage;
+            }
+            mapPath = argv[++i];
+        } else if (arg.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "nlscript: unknown option %s (see nlscript --help)\n",
+                         arg.c_str());
+            return kExitUsage;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() == 3 && files[0] == "compile")
+        return compile(files[1], files[2], mapPath, plain);
+    if (files.size() == 3 && files[0] == "decompile") {
+        if (!mapPath.empty()) {
+            std::fprintf(stderr, "nlscript: --map belongs to compile (see nlscript --help)\n");
+            return kExitUsage;
+        }
+        return decompile(files[1], files[2], plain);
+    }
+    std::fprintf(stderr,
+                 "nlscript: expected compile IN OUT or decompile IN OUT (see nlscript --help)\n");
+    return kExitUsage;
+}

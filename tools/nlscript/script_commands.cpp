@@ -1,0 +1,133 @@
+// The command table of the script language. Names read as what the command does in the game;
+// every value keeps its place (p1 ... p15) so any command line can be written back exactly.
+#include "tools/nlscript/script_commands.h"
+
+#include <algorithm>
+
+namespace script {
+
+namespace {
+
+using V = ValueSpec;
+
+struct WordEntry {
+    Words words;
+    const char* word;
+    int value;
+};
+
+// The first word listed for a value is the one the decompiler writes.
+const WordEntry kWords[] = {
+    {Words::Facing, "down", 0}, {Words::Facing, "up", 1},     {Words::Facing, "right", 2},
+    {Words::Facing, "left", 3}, {Words::Facing, "keep", -1},  {Words::Switch, "on", 1},
+    {Words::Switch, "off", 0},  {Words::Has, "has", 1},       {Words::Has, "missing", 0},
+    {Words::Card, "green", 0},  {Words::Card, "red", 1},      {Words::Card, "yellow", 2},
+    {Words::Card, "blue", 3},   {Words::Card, "silver", 4},   {Words::Card, "gold", 5},
+    {Words::Card, "master", 6}, {Words::Member, "minami", 0}, {Words::Member, "shiba", 1},
+    {Words::Member, "misa", 2}, {Words::Member, "aine", 3},   {Words::Member, "みなみ", 0},
+    {Words::Member, "しば", 1}, {Words::Member, "みさ", 2},   {Words::Member, "あいね", 3},
+    {Words::Heal, "full", 0},   {Words::Heal, "hp", 1},       {Words::Heal, "hp-pp", 2},
+    {Words::Self, "self", -1},  {Words::Presence, "join", 1}, {Words::Presence, "leave", 0},
+};
+
+std::array<ValueSpec, kCommandValues> values(std::initializer_list<ValueSpec> list) {
+    std::array<ValueSpec, kCommandValues> out{};
+    std::copy(list.begin(), list.end(), out.begin());
+    return out;
+}
+
+std::array<ValueSpec, kCommandValues> listOf(const char* key, int count) {
+    std::array<ValueSpec, kCommandValues> out{};
+    for (int i = 0; i < count; ++i) out[i] = V{key};
+    return out;
+}
+
+const std::vector<CommandSpec> kCommands = {
+    {0, "undefined", 0, {}},
+    {11, "end", 0, {}},
+    {19, "repeat", 0, {}},
+    {20, "warp", 3,
+     values({V{"map", Words::None, true}, V{"x", Words::None, true}, V{"y", Words::None, true},
+             V{"facing", Words::Facing, true}, V{"nomark"}})},
+    {24, "flag", 2, values({V{"flag", Words::None, true}, V{"value", Words::Switch, true}})},
+    {31, "step", 0,
+     values({V{"actor", Words::Self, true}, V{"facing", Words::Facing, true},
+             V{"speed", Words::None, true}})},
+    {40, "tint", 4,
+     values({V{"red", Words::None, true}, V{"green", Words::None, true},
+             V{"blue", Words::None, true}, V{"alpha", Words::None, true}})},
+    {45, "sound", 1, values({V{"sound", Words::None, true}})},
+    {48, "wait", 1, values({V{"frames", Words::None, true}})},
+    {50, "portrait", 1, values({V{"portrait", Words::None, true}, V{"slot", Words::None, true}})},
+    {51, "hide-portrait", 1, values({V{"portrait", Words::None, true}})},
+    {61, "music", 1, values({V{"song", Words::None, true}, V{"fade"}})},
+    {65, "camera-free", 0, {}},
+    {66, "camera-hold", 0, {}},
+    {71, "shop", 8, listOf("item", 8), true},
+    {72, "crafting", 0, {}},
+    {73, "repair", 0, {}},
+    {74, "records", 0, {}},
+    {81, "heal", 1, values({V{"mode", Words::Heal, true}, V{"silent"}})},
+    // Give: written as "item N", "money N" or "material N count C" (see the language).
+    {82, "give", 0, values({V{"flag"}, V{"id"}, V{"kind"}, V{"count"}})},
+    {84, "harvest", 0,
+     values({V{"timer", Words::None, true}, V{"material", Words::None, true},
+             V{"amount", Words::None, true}, V{"regrow", Words::None, true}})},
+    {85, "card", 1, values({V{"card", Words::Card, true}})},
+    {86, "member", 2,
+     values({V{"member", Words::Member, true}, V{"present", Words::Presence, true}})},
+    {100, "stop-if-flag", 2,
+     values({V{"flag", Words::None, true}, V{"value", Words::Switch, true}})},
+    {101, "stop-if-card", 2, values({V{"card", Words::Card, true}, V{"owned", Words::Has, true}})},
+    {102, "need-esp", 2, values({V{"member", Words::Member, true}, V{"level", Words::None, true}})},
+    {122, "encounters", 0, values({V{"base", Words::None, true}, V{"range", Words::None, true}})},
+    {123, "battle-song", 1, values({V{"song", Words::None, true}})},
+    // The scripted battle: p2 ... p15 become the battle's words 0 ... 13.
+    {124, "battle", 0,
+     values({V{"kind", Words::None, true}, V{"song"}, V{"after"}, V{}, V{"style"}, V{"sound"}, V{},
+             V{"final"}})},
+    {125, "enemies", 8, listOf("enemy", 8), true},
+    {999, "ending", 1, values({V{"value", Words::None, true}})},
+};
+
+} // namespace
+
+const std::vector<CommandSpec>& commandTable() {
+    return kCommands;
+}
+
+const CommandSpec* commandByCode(int code) {
+    for (const auto& c : kCommands)
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+const CommandSpec* commandByName(std::string_view name) {
+    for (const auto& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+std::optional<int> wordValue(Words words, std::string_view word) {
+    for (const auto& w : kWords)
+        if (w.words == words && word == w.word) return w.value;
+    return std::nullopt;
+}
+
+std::string valueWord(Words words, int value) {
+    for (const auto& w : kWords)
+        if (w.words == words && w.value == value) return w.word;
+    return {};
+}
+
+std::string wordList(Words words) {
+    std::string out;
+    for (const auto& w : kWords) {
+        if (w.words != words) continue;
+        if (!out.empty()) out += ", ";
+        out += w.word;
+    }
+    return out;
+}
+
+} // namespace script
