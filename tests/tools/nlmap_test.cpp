@@ -128,6 +128,7 @@ TEST_F(NlmapTest, FailuresNameTheFileAndExitNonZero) {
         {"compile empty.tsj out.tls", 1, "nlmap: empty.tsj: tileset: tilewidth must be 16"},
         {"compile '" NL_TEST_FIXTURES "/maps/cove.tsj' no_folder/out.tls", 1,
          "cannot write 'no_folder/out.tls'"},
+        {"compile '" NL_TEST_FIXTURES "/maps/cove.tmj' /dev/full", 1, "cannot write '/dev/full'"},
         {"decompile damaged.map out.tmj", 1, "nlmap: damaged.map: not a map file"},
         {"decompile small.map out.tmj", 1,
          "nlmap: small.map: not a map file: it expands to 10 bytes, not 664332"},
