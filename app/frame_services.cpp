@@ -9,8 +9,10 @@
 #include "data/slot_icon_pack.h"
 #include "field/field_scene.h"
 #include "music/music_player.h"
+#include "party/game_state.h"
 #include "party/game_table_files.h"
 #include "party/table_loader.h"
+#include "platform/kit.h"
 #include "platform/kit_sound.h"
 #include "platform/service.h"
 #include "ui/frame.h"
@@ -62,6 +64,9 @@ void loadFieldToMasterTables() {
                      "(nldata lists them)\n",
                      report.issues.size());
     }
+    // The normal numbers (encounter countdowns, battle damage) start from the kit's clock: the
+    // real time in the game, the virtual clock headless, so a headless run repeats exactly.
+    Service<GameState>::get().gauss().seed(static_cast<uint32_t>(DxGetNowCount()));
 }
 void loadMusicList() {
     Service<MusicPlayer>::get().loadList(DxGetDirectSound());
