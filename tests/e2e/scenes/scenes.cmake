@@ -14,3 +14,20 @@ nl_add_e2e_scene(NAME boot_frequent FRAMES 6 SHOTS 2 6 ARGS -E)
 # faded hand (60) and the notice box in both of its insides (75, 84).
 nl_add_e2e_scene(NAME window_scene RUNNER window-scene-run SCRIPT window_scene/window_scene.txt
                  FRAMES 100 SHOTS 6 7 8 20 45 60 75 84)
+
+# The first places from fixed spots: the plaza where a new game starts, after its opening talk
+# (118); under the town gate's arch, drawn over the walker (232); the overworld at the town's
+# exit (340) and with the radar that W turns on (356).
+nl_add_e2e_scene(NAME field_views SCRIPT scripts/field_views.txt FRAMES 356 SHOTS 118 232 340 356)
+
+# A walk through the town: the mayor's talk (162), みなみ's home entered by its door (440), the
+# loft chest's gift (472) and the chest open behind her (545), and the town again outside the
+# home's door (700).
+nl_add_e2e_scene(NAME town_walk SCRIPT scripts/town_walk.txt FRAMES 700
+                 SHOTS 162 440 472 545 700)
+
+# From the plaza to しば (about 2,000 frames, 20 s): the overworld near the forest's marker
+# after a random battle (900), the forest's greeting (1000), しば's portrait (1870), both
+# portraits (1950), "しばが＿なかまに＿なった！" (2010) and the pond without him (2070).
+nl_add_e2e_scene(NAME forest_walk SCRIPT scripts/forest_walk.txt FRAMES 2070
+                 SHOTS 900 1000 1870 1950 2010 2070)
