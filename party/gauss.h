@@ -14,7 +14,7 @@ public:
     void seed(uint32_t seed);
     // One standard normal number. Numbers come in pairs; the second of each pair is kept and
     // returned by the next call.
-    double next();
+    virtual double next();
 
 private:
     int next15();

@@ -1,0 +1,92 @@
+// The battle scene: buttons in, hand-overs out.
+#include "battle/battle_scene.h"
+
+#include "music/music_player.h"
+#include "party/game_state.h"
+#include "party/scene_links.h"
+#include "platform/service.h"
+#include "ui/frame.h"
+#include "ui/input.h"
+#include "ui/sound_effects.h"
+
+namespace {
+
+constexpr int kClosingSequenceTitle = 3;
+
+BattleButtons readButtons(const Input& in) {
+    auto step = [&](int b) { return in.isPressed(b) || in.isRepeat(b); };
+    BattleButtons b;
+    b.confirm = in.isPressed(button::kCircle);
+    b.cancel = in.isPressed(button::kCross);
+    b.up = step(button::kUp);
+    b.down = step(button::kDown);
+    b.left = step(button::kLeft);
+    b.right = step(button::kRight);
+    b.pageUp = step(button::kL);
+    b.pageDown = step(button::kR);
+    b.detail = in.isHeld(button::kTriangle);
+    return b;
+}
+
+} // namespace
+
+BattleScene::BattleScene(GameState& state, RandomSource& random, MessageSystem& messages)
+    : core_(state, random, state.gauss(), messages, *this, *this) {}
+
+bool BattleScene::start(const EnemyList& enemies, int32_t useList, const BattleParams& params) {
+    if (!dropListsBuilt_) {
+        core_.buildEspDropLists();
+        dropListsBuilt_ = true;
+    }
+    if (!core_.start(enemies, useList, params)) return false;
+    lastState_ = -1;
+    GameMode = 2;
+    return true;
+}
+
+void BattleScene::frame() {
+    Input* input = Service<Input>::tryGet();
+    const BattleButtons buttons = input != nullptr ? readButtons(*input) : BattleButtons{};
+    core_.frame(buttons);
+    // Buttons held into the command list do not start repeating there.
+    if (core_.state() != lastState_ && core_.state() == kStateChooseCommand && input != nullptr)
+        input->resetRepeat();
+    lastState_ = core_.state();
+    if (!core_.running()) handOver();
+}
+
+void BattleScene::handOver() {
+    SceneLinks* links = Service<SceneLinks>::tryGet();
+    switch (core_.exit()) {
+    case BattleExit::Field:
+        GameMode = 0;
+        if (links != nullptr) links->returnToField();
+        break;
+    case BattleExit::Title:
+        if (links != nullptr) links->openTitle(0);
+        GameMode = 3;
+        break;
+    case BattleExit::ClosingSequence:
+        if (links != nullptr) links->openTitle(kClosingSequenceTitle);
+        GameMode = 3;
+        break;
+    case BattleExit::None:
+        break;
+    }
+}
+
+void BattleScene::playSound(int effect) {
+    if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
+}
+
+void BattleScene::battleSongStart(int song) {
+    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->battleStart(song);
+}
+
+void BattleScene::playSong(int song) {
+    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->play(song);
+}
+
+void BattleScene::battleSongEnd() {
+    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->battleEnd();
+}

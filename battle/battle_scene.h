@@ -1,0 +1,41 @@
+// BattleScene: the game's one battle. It owns the battle rules, feeds them the buttons of each
+// frame, sends their sounds and music to the game's players, and hands over to the field or the
+// title when a battle ends. What the battle looks like is drawn by the battle screen.
+#pragma once
+
+#include "battle/battle_core.h"
+#include "battle/battle_view.h"
+
+class GameState;
+class MessageSystem;
+class RandomSource;
+
+class BattleScene : public BattleView, public BattleAudio {
+public:
+    BattleScene(GameState& state, RandomSource& random, MessageSystem& messages);
+    ~BattleScene() override = default;
+    BattleScene(const BattleScene&) = delete;
+    BattleScene& operator=(const BattleScene&) = delete;
+
+    // Starts a battle from the next frame and switches to the battle mode. A group without
+    // enemies is refused (false): the caller goes on as if the battle had been won.
+    bool start(const EnemyList& enemies, int32_t useList, const BattleParams& params);
+    // The per-frame operation while the game is in the battle mode.
+    void frame();
+
+    BattleCore& core() { return core_; }
+    const BattleCore& core() const { return core_; }
+
+    // Sounds and music go to the game's players (when they are installed).
+    void playSound(int effect) override;
+    void battleSongStart(int song) override;
+    void playSong(int song) override;
+    void battleSongEnd() override;
+
+private:
+    void handOver();
+
+    BattleCore core_;
+    bool dropListsBuilt_ = false;
+    int lastState_ = -1;
+};

@@ -1,0 +1,77 @@
+// The battle scene's hand-overs: into the battle mode at the start, back to the field after it.
+#include "battle/battle_scene.h"
+#include "battle_fixture.h"
+#include "party/scene_links.h"
+#include "platform/service.h"
+#include "ui/frame.h"
+
+namespace {
+
+class RecordingLinks : public SceneLinks {
+public:
+    int backToField = 0;
+    std::vector<int> titles;
+    void returnToField() override { ++backToField; }
+    void openTitle(int form) override { titles.push_back(form); }
+};
+
+class BattleSceneTest : public BattleTest {
+protected:
+    RecordingLinks links;
+    Service<SceneLinks>::Scope linksScope{links};
+    BattleScene scene{state, random, messages};
+    int previousMode = GameMode;
+    void TearDown() override { GameMode = previousMode; }
+};
+
+TEST_F(BattleSceneTest, WonBattleReturnsToTheField) {
+    SeededRandom seeded(3);
+    random.after = &seeded;
+    fullParty();
+    scene.core().setAutoParty(true);
+    scene.core().setAutoAdvance(true);
+    GameMode = 0;
+    EnemyList group{kSlime};
+    ASSERT_TRUE(scene.start(group, 1, BattleParams{}));
+    EXPECT_EQ(GameMode, 2);
+    for (int frame = 0; frame < 5000 && GameMode == 2; ++frame) scene.frame();
+    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(links.backToField, 1);
+}
+
+TEST_F(BattleSceneTest, RefusedBattleLeavesTheFieldRunning) {
+    GameMode = 0;
+    EXPECT_FALSE(scene.start(EnemyList{}, 1, BattleParams{}));
+    EXPECT_EQ(GameMode, 0);
+}
+
+TEST_F(BattleSceneTest, GivingUpAfterADefeatStartsOverFromTheTitle) {
+    GameMode = 0;
+    EnemyList group{kTitan};
+    ASSERT_TRUE(scene.start(group, 1, BattleParams{}));
+    scene.core().fighter(0).ailment(kFainted) = 1;
+    scene.core().setActor(0);
+    scene.core().afterAction();
+    ASSERT_EQ(scene.core().state(), kStateDefeat);
+    scene.core().defeatMessage();
+    scene.core().chooseRetry(1);
+    scene.frame();
+    EXPECT_EQ(GameMode, 3);
+    EXPECT_EQ(links.titles, std::vector<int>{0});
+}
+
+TEST_F(BattleSceneTest, StoryDefeatOpensTheClosingSequence) {
+    GameMode = 0;
+    BattleParams params{};
+    params[6] = 1;
+    EnemyList group{kTitan};
+    ASSERT_TRUE(scene.start(group, 1, params));
+    scene.core().fighter(0).ailment(kFainted) = 1;
+    scene.core().setActor(0);
+    scene.core().afterAction();
+    scene.frame();
+    EXPECT_EQ(GameMode, 3);
+    EXPECT_EQ(links.titles, std::vector<int>{3});
+}
+
+} // namespace
