@@ -3,13 +3,19 @@
 // until Esc.
 #include "app/frame_services.h"
 
+#include "app/battle_option.h"
 #include "app/program_frame.h"
+#include "battle/battle_scene.h"
+#include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
 #include "music/music_player.h"
 #include "party/game_links.h"
+#include "party/game_state.h"
 #include "party/game_table_files.h"
+#include "party/scene_links.h"
 #include "party/table_loader.h"
+#include "platform/kit.h"
 #include "platform/kit_sound.h"
 #include "platform/service.h"
 #include "ui/frame.h"
@@ -42,6 +48,12 @@ void loadPortraits() {
     Service<Portraits>::get().load();
 }
 void loadFieldToMasterTables() {
+    if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
+    loadMasterTables();
+    if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->loadStartUp();
+}
+
+void loadMasterTables() {
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
                          true);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);
@@ -74,6 +86,20 @@ void playSoundEffect(int effect) {
 
 void openTitleFirstStart() {
     GameMode = 3;
+    const std::optional<BattleOption>& battle = startUpBattle();
+    if (!battle) return;
+    // A battle chosen on the runner's command line, with the new game's party.
+    GameState& state = Service<GameState>::get();
+    if (battle->members > 0) {
+        for (int p = 0; p < kPositions; ++p)
+            state.members[static_cast<size_t>(p)][kMemberPresent] = p < battle->members ? 1 : 0;
+        state.recomputeStats();
+    }
+    BattleParams params{};
+    params[3] = battle->opening;
+    DxClearDrawScreen();
+    Service<SceneLinks>::get().startBattle(battle->group, 1, params);
+    if (GameMode != 2) std::fprintf(stderr, "nightlark: the chosen battle could not start\n");
 }
 
 void runSceneFrame(int mode) {
@@ -83,6 +109,7 @@ void runSceneFrame(int mode) {
     case 1: // camp menu
         break;
     case 2: // battle
+        if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->frame();
         break;
     case 3: {
         // Title: the last boot picture stands in for the title screen.

@@ -12,6 +12,7 @@ void loadWindowFramesAndCursor();
 void loadScreenTransition();
 void loadPortraits();
 void loadFieldToMasterTables(); // field, camp menu, enemy pictures, master tables, battle images
+void loadMasterTables();
 void loadMusicList();
 
 // End of frame.
@@ -20,7 +21,7 @@ void transitionFrameStep();
 void playSoundEffect(int effect);
 
 // Scenes.
-void openTitleFirstStart(); // sets GameMode to 3
+void openTitleFirstStart(); // sets GameMode to 3 (or 2 for a battle chosen by the runner)
 void runSceneFrame(int mode);
 
 // Shutdown.

@@ -4,7 +4,10 @@
 
 #include "app/player_messages.h"
 #include "app/program_frame.h"
+#include "app/program_links.h"
 #include "app/screen_shot.h"
+#include "battle/battle_scene.h"
+#include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
 #include "music/music_player.h"
@@ -60,13 +63,17 @@ private:
     KitRandom random_;
     GameState gameState_{eventFlags_, random_}; // sets the fixed names, starts a new game
     Service<GameState>::Scope gameStateScope_{gameState_};
+    EnemyGraphics enemyGraphics_;
+    Service<EnemyGraphics>::Scope enemyGraphicsScope_{enemyGraphics_};
+    BattleScene battleScene_{gameState_, random_, messages_};
+    Service<BattleScene>::Scope battleSceneScope_{battleScene_};
     PlayerMessages dataMessages_;
     DataScrambler scrambler_{GameFolder{}, &dataMessages_};
     Service<DataScrambler>::Scope scramblerScope_{scrambler_};
     SlotIconPack slotIcons_;
     Service<SlotIconPack>::Scope slotIconsScope_{slotIcons_};
     // How the scenes hand over to each other; app/ fills in each scene as it arrives.
-    SceneLinks sceneLinks_;
+    ProgramLinks sceneLinks_;
     Service<SceneLinks>::Scope sceneLinksScope_{sceneLinks_};
     ScreenShot screenShot_;
     Service<ScreenShot>::Scope screenShotScope_{screenShot_};
