@@ -2,9 +2,9 @@
 // each for Service<T>::get(), and takes them down in the reverse order at the end of the run.
 #pragma once
 
+#include "app/game_scene_links.h"
 #include "app/player_messages.h"
 #include "app/program_frame.h"
-#include "app/program_links.h"
 #include "app/screen_shot.h"
 #include "battle/battle_scene.h"
 #include "battle/enemy_graphics.h"
@@ -73,7 +73,7 @@ private:
     SlotIconPack slotIcons_;
     Service<SlotIconPack>::Scope slotIconsScope_{slotIcons_};
     // How the scenes hand over to each other; app/ fills in each scene as it arrives.
-    ProgramLinks sceneLinks_;
+    GameSceneLinks sceneLinks_;
     Service<SceneLinks>::Scope sceneLinksScope_{sceneLinks_};
     ScreenShot screenShot_;
     Service<ScreenShot>::Scope screenShotScope_{screenShot_};

@@ -68,7 +68,10 @@ void BattleCore::makeTurnOrder() {
 void BattleCore::startTurn() {
     actor_ = order_[static_cast<size_t>(orderPos_)];
     if (actor_ < 0) {
+        // A cycle in which nobody can act: the battle is decided already (or the next cycle
+        // brings the other side in after a first strike).
         setState(kStateMakeOrder);
+        checkVictoryAndDefeat();
         return;
     }
     Fighter& a = fighter(actor_);

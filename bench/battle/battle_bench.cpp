@@ -46,8 +46,10 @@ void ruleWorkPerFrame(benchmark::State& run) {
     core.buildEspDropLists();
     const auto members = state.members;
     const auto equipment = state.equipment;
+    int64_t frames = 0;
     for (auto _ : run) {
-        if (!core.running() || core.state() == kStateDefeat) {
+        ++frames;
+        if (!core.running() || core.state() == kStateDefeat || core.state() == kStateRetryPrompt) {
             run.PauseTiming();
             state.members = members;
             state.equipment = equipment;
@@ -56,6 +58,7 @@ void ruleWorkPerFrame(benchmark::State& run) {
         }
         core.frame(BattleButtons{});
     }
+    run.SetItemsProcessed(frames);
 }
 BENCHMARK(ruleWorkPerFrame)->Unit(benchmark::kMicrosecond);
 

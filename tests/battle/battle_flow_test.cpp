@@ -81,6 +81,32 @@ TEST_F(BattleTest, FrozenMemberNeverActsAndSaysSoEachTurn) {
     EXPECT_EQ(core.fighter(0).ailment(kFrozen), 3);
 }
 
+TEST_F(BattleTest, EnemiesThawMuchFasterInScriptedBattles) {
+    const struct {
+        int32_t useList;
+        int drawMax, draw;
+        bool thaws;
+    } cases[] = {
+        {1, 99, 79, true},
+        {1, 99, 80, false}, // scripted: 80 in 100
+        {0, 100, 0, true},
+        {0, 100, 1, false}, // otherwise 1 in 101
+    };
+    for (const auto& c : cases) {
+        startWith({kSlime});
+        core.setUseList(c.useList);
+        core.fighter(4).ailment(kFrozen) = 2;
+        core.setFirstStrike(-1);
+        core.makeTurnOrder();
+        random.byMax[c.drawMax] = {c.draw};
+        core.startTurn();
+        EXPECT_EQ(core.state(), kStateResults);
+        EXPECT_EQ(pending(), codes(c.thaws ? "スライムは＿もとに＿もどった。"
+                                           : "スライムは＿こおりついたまま＿うごけない。"))
+            << c.useList << " " << c.draw;
+    }
+}
+
 TEST_F(BattleTest, LastTurnOfSleepWakesAndStillLosesTheTurn) {
     startWith({kSlime});
     core.fighter(0).ailment(kAsleep) = 1;
@@ -203,7 +229,16 @@ TEST_F(BattleTest, SpoilsGoToTheBagAndWinningWritesBack) {
     EXPECT_TRUE(audio.played(30));
     EXPECT_EQ(state.bag[0].itemId, 22);
     EXPECT_EQ(state.bag[1].itemId, 23);
+    core.fighter(0)[kEspLevel] = 9;                  // the ESP level is never written back
+    core.fighter(0).ailment(kPoisoned) = 1;          // the party keeps its ailments
+    core.fighter(0).ailment(kAsleep) = 3;            // but not the battle's own
+    core.fighter(0).slots[1] = EquipSlot{kStick, 7}; // only slot values go back
     core.leave();
+    EXPECT_EQ(state.members[0][kMemberEspLevel], 1);
+    EXPECT_EQ(state.ailments[0].bytes[kPoisoned], 1);
+    EXPECT_EQ(state.ailments[0].bytes[kAsleep], 0);
+    EXPECT_EQ(state.equipment[0][1].itemId, kSpark);
+    EXPECT_EQ(state.equipment[0][1].value, 7);
     EXPECT_EQ(state.progress[kMoney], 60);
     EXPECT_EQ(state.equipment[0][3].itemId, 0); // used up
     EXPECT_EQ(audio.battleEnds, 1);
@@ -243,6 +278,62 @@ TEST_F(BattleTest, AutomaticBattleEndsAndWritesBack) {
     EXPECT_EQ(core.exit(), BattleExit::Field);
     EXPECT_EQ(state.progress[kBattles], 1);
     EXPECT_EQ(state.progress[kMoney], 20);
+}
+
+} // namespace
+
+namespace {
+
+// The player's command and target choice, one pressed button a frame after the pause that
+// follows every state change.
+class CommandChoiceTest : public BattleTest {
+protected:
+    void press(BattleButtons b) {
+        for (int i = 0; i < 3; ++i) core.frame(BattleButtons{});
+        core.frame(b);
+    }
+    static BattleButtons with(bool BattleButtons::*field) {
+        BattleButtons b;
+        b.*field = true;
+        return b;
+    }
+};
+
+TEST_F(CommandChoiceTest, ButtonsChooseCommandAndTarget) {
+    core.setAutoAdvance(false);
+    startWith({kSlime, kSlime});
+    random.fallback = 99; // no first strike; the party member is faster than the slimes
+    for (int i = 0; i < 50 && core.state() != kStateChooseCommand; ++i)
+        core.frame(with(&BattleButtons::confirm));
+    ASSERT_EQ(core.state(), kStateChooseCommand);
+    ASSERT_EQ(core.actor(), 0);
+
+    press(with(&BattleButtons::pageDown)); // slot 4: empty, refused
+    EXPECT_EQ(core.fighter(0).ailment(kChosenSlot), 4);
+    EXPECT_EQ(core.fighter(0).ailment(kFirstVisibleRow), 1);
+    press(with(&BattleButtons::confirm));
+    EXPECT_EQ(core.state(), kStateChooseCommand);
+    EXPECT_TRUE(audio.played(4));
+
+    press(with(&BattleButtons::pageUp));
+    press(with(&BattleButtons::down)); // slot 1: the ESP card
+    press(with(&BattleButtons::confirm));
+    ASSERT_EQ(core.state(), kStateChooseTarget);
+    EXPECT_TRUE(audio.played(3));
+    EXPECT_EQ(core.target().side, kEnemySide);
+    EXPECT_EQ(core.target().index, 0);
+    press(with(&BattleButtons::right));
+    EXPECT_EQ(core.target().index, 1);
+    press(with(&BattleButtons::down)); // range 0: over to the party side
+    EXPECT_EQ(core.target().side, kPartySide);
+    press(with(&BattleButtons::cancel));
+    EXPECT_EQ(core.state(), kStateChooseCommand);
+    EXPECT_TRUE(audio.played(1));
+
+    press(with(&BattleButtons::confirm));
+    press(with(&BattleButtons::confirm)); // the first slime
+    EXPECT_NE(core.state(), kStateChooseTarget);
+    EXPECT_EQ(core.fighter(0)[kPp], 43 - 5);
 }
 
 } // namespace

@@ -122,4 +122,72 @@ TEST_F(BattleTest, SickTargetTakesMoreAndAirborneTargetIsMissed) {
     EXPECT_EQ(core.result(0).miss, 1);
 }
 
+TEST_F(BattleTest, StealingTakesMoneyUpToWhatTheEnemyCarries) {
+    defineItem(702, "スリ", 51, -32, {{kItemBattleEffect, 41}});
+    startWith({kSlime});
+    giveSlot(0, 3, 702, -32);
+    act(0, 3, {kEnemySide, 0});
+    core.setMoney(100);
+    // d = 5 - 3 - 0 + 30: a sure success; 5 + 16 x 1 (speed 5 against 4 counts as 1).
+    random.byMax[20] = {0, 0};
+    random.byMax[30] = {30, 30};
+    random.byMax[16] = {5, 5};
+    core.calculate(4);
+    EXPECT_EQ(core.result(4).effect, 22);
+    EXPECT_EQ(core.result(4).effectParam, 21);
+    core.applyResults();
+    EXPECT_EQ(pending(), codes("21R＿ぬすんだ。\n"));
+    EXPECT_EQ(core.money(), 121);
+    // The slime carries 10: at most 3 x 10 in all, so only 9 more.
+    core.calculate(4);
+    EXPECT_EQ(core.result(4).effectParam, 9);
+}
+
+TEST_F(BattleTest, RevengeHitsTheAttackerBack) {
+    defineItem(703, "とげのよろい", 206, -32, {{kItemSpecial, kRevenge30}});
+    defineEnemy(kSlime, "スライム", {2, 300, 5, 2, 4, 3, {kBite, 703}, 10});
+    startWith({kSlime});
+    core.fighter(0)[kCurrentStat + kAttack] = 40;
+    act(0, 0, {kEnemySide, 0}); // the stick: 40 + 10 against defence 2 x 5
+    EXPECT_EQ(core.calculate(4), 40);
+    EXPECT_EQ(core.result(0).amount, 12);
+    EXPECT_EQ(core.result(0).heal, 0);
+    EXPECT_EQ(view.animations.back().target, 0);
+    EXPECT_EQ(view.animations.back().number, 12);
+}
+
+TEST_F(BattleTest, GuardBlocksHitsButOnlyBulletproofGuardsStopBullets) {
+    fullParty();
+    startWith({kSlime});
+    core.fighter(1).tempWord(kGuardKind) = 250;
+    core.fighter(1).tempWord(kGuardChance) = 100;
+    act(4, 0, {kPartySide, 1});
+    EXPECT_EQ(core.calculate(1), 0);
+    EXPECT_EQ(core.result(1).effect, 16);
+    EXPECT_TRUE(audio.played(52));
+
+    giveSlot(0, 3, kGun, 30);
+    act(0, 3, {kPartySide, 1});
+    EXPECT_GT(core.calculate(1), 0);
+    core.fighter(1).tempWord(kGuardKind) = 245;
+    EXPECT_EQ(core.calculate(1), 0);
+}
+
+TEST_F(BattleTest, ExtraHitEndsTheActionWithABonus) {
+    defineItem(215, "れんげき", 101, -32, {{kItemPower, 10}, {kItemAp, 1}});
+    defineItem(704, "ついげきのうでわ", 206, -32, {{kItemSpecial, kExtraAttack}});
+    startWith({kSlime});
+    giveSlot(0, 3, 215, -32);
+    giveSlot(0, 4, 704, -32);
+    core.fighter(0).properties[kExtraAttack] = 1;
+    act(0, 3, {kEnemySide, 0});
+    core.prepareAction();
+    EXPECT_EQ(core.hitsLeft(), 2);
+    core.setHitsLeft(0); // the last hit
+    core.announceAndCalculate();
+    // (level 5 - 0.5 x level 3) x (5 + 250) x 0.0048 = 4.28
+    EXPECT_EQ(core.result(4).amount, 4);
+    EXPECT_EQ(pending(), codes("おまけ！"));
+}
+
 } // namespace

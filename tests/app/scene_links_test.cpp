@@ -1,0 +1,35 @@
+// The game's scene links hand a battle start to the battle scene, which takes over the frame.
+#include "app/game_scene_links.h"
+#include "battle/battle_scene.h"
+#include "party/game_state.h"
+#include "platform/service.h"
+#include "ui/frame.h"
+#include "ui/message_system.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GameSceneLinks, BattleStartGoesToTheBattleScene) {
+    EventFlags flags;
+    SeededRandom random(1);
+    GameState state(flags, random);
+    state.enemies.records[5].words[kEnemyHp] = 10;
+    MessageSystem messages;
+    BattleScene battle(state, random, messages);
+    Service<BattleScene>::Scope scope(battle);
+    const int previous = GameMode;
+    GameMode = 0;
+    GameSceneLinks links;
+    links.startBattle(EnemyList{5}, 1, BattleParams{});
+    EXPECT_EQ(GameMode, 2);
+    EXPECT_TRUE(battle.core().running());
+    EXPECT_EQ(battle.core().fighter(4)[1], 5);
+
+    GameMode = 0; // an empty group leaves the caller where it was
+    links.startBattle(EnemyList{}, 1, BattleParams{});
+    EXPECT_EQ(GameMode, 0);
+    GameMode = previous;
+}
+
+} // namespace
