@@ -22,10 +22,6 @@ bool extractBattleOption(std::vector<std::string>& args, std::optional<BattleOpt
     bool any = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--") { // the game's own arguments follow
-            rest.insert(rest.end(), args.begin() + static_cast<long>(i), args.end());
-            break;
-        }
         if (a != "--battle" && a != "--members" && a != "--opening") {
             rest.push_back(a);
             continue;

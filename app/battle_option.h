@@ -16,7 +16,8 @@ struct BattleOption {
     int opening = 0; // opening style of the backdrop (BattleParams word 3)
 };
 
-// Takes the battle options out of the arguments (the rest stay in order for the runner).
+// Takes the battle options out of the arguments, before or after "--" (they are the runner's,
+// never the game's); the rest stay in order for the runner.
 // False with a reason when one of them is malformed.
 bool extractBattleOption(std::vector<std::string>& args, std::optional<BattleOption>& option,
                          std::string& error);

@@ -51,6 +51,10 @@ void loadFieldToMasterTables() {
     if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
     loadMasterTables();
     if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->loadStartUp();
+    // The battle's normal numbers follow the kit's seed (the clock in the game, the runner's
+    // --seed headless), so a headless battle replays the same every time.
+    if (GameState* state = Service<GameState>::tryGet())
+        state->gauss().seed(static_cast<uint32_t>(DxRandom(0x7FFFFFFE)));
 }
 
 void loadMasterTables() {

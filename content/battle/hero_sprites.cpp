@@ -39,7 +39,8 @@ void backHair(Pen& p, const Hero& h, double hx, double hy) {
 }
 
 void head(Pen& p, const Hero& h, double hx, double hy, bool eyesShut, bool worried) {
-    p.ball(hx, hy, 11, 11, kSkin);
+    p.ellipse(hx, hy, 11, 11, kSkin);
+    p.ellipse(hx + 8, hy + 4, 3, 6, shade(kSkin, 0.93)); // the cheek turned from the light
     // Face: eyes, a mouth, a little blush.
     if (eyesShut) {
         p.line(hx - 7, hy + 2, hx - 3, hy + 4, 1.2, kOutline);

@@ -14,3 +14,9 @@ nl_add_e2e_scene(NAME boot_frequent FRAMES 6 SHOTS 2 6 ARGS -E)
 # faded hand (60) and the notice box in both of its insides (75, 84).
 nl_add_e2e_scene(NAME window_scene RUNNER window-scene-run SCRIPT window_scene/window_scene.txt
                  FRAMES 100 SHOTS 6 7 8 20 45 60 75 84)
+
+# A battle started by the runner with the streak opening: the appearance message (8), しば's
+# command choice with the hand (24), みなみ's blow with its animation and popup on the cat (127),
+# the victory message over the fading cat (306) and the spoils in the tall window (320).
+nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/stray_cat.txt FRAMES 320
+                 SHOTS 8 24 127 306 320 ARGS --battle 1 --members 4 --opening 2)
