@@ -18,5 +18,11 @@ nl_add_e2e_scene(NAME window_scene RUNNER window-scene-run SCRIPT window_scene/w
 # A battle started by the runner with the streak opening: the appearance message (8), しば's
 # command choice with the hand (24), みなみ's blow with its animation and popup on the cat (127),
 # the victory message over the fading cat (306) and the spoils in the tall window (320).
-nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/stray_cat.txt FRAMES 320
+nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/battle_confirm.txt FRAMES 320
                  SHOTS 8 24 127 306 320 ARGS --battle 1 --members 4 --opening 2)
+
+# みなみ alone against the tower's master with the red opening: its appearance (8), its blow
+# on her with the hurt pose (17), the wipe-out over the pulsing acting enemy (38) and the retry
+# prompt with the hand on "あります!" (46).
+nl_add_e2e_scene(NAME battle_defeat SCRIPT scripts/battle_confirm.txt FRAMES 46 SHOTS 8 17 38 46
+                 ARGS --battle 74 --members 1 --opening 1)
