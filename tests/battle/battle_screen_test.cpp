@@ -303,6 +303,49 @@ TEST_F(BattleScreenTest, TeleportHidesThePartyFromFrameSixWhenItFled) {
     EXPECT_FALSE(screen.partyHidden()) << "until the next battle";
 }
 
+TEST_F(BattleScreenTest, OpeningStylesTintTheCapturedPicture) {
+    writeSolid("img/edge_l1.png", 40, 240, 0x00C000);
+    images.load();
+    fullParty();
+    struct Case {
+        int style;
+        bool sideImages;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, true}}) {
+        fill(0xC8C8C8); // the field as it was when the battle began
+        BattleParams params{};
+        params[3] = c.style;
+        ASSERT_TRUE(screenCore.start(EnemyList{kSlime}, 1, params));
+        EXPECT_EQ(screen.openingStyle(), c.style);
+        DxClearDrawScreen();
+        screen.draw(false);
+        const uint32_t middle = pixel(160, 60);
+        const int r = static_cast<int>(middle >> 16), g = static_cast<int>((middle >> 8) & 0xFF),
+                  b = static_cast<int>(middle & 0xFF);
+        switch (c.style) {
+        case 0: // blurred and darkened by a quarter
+            EXPECT_NEAR(r, 150, 2);
+            EXPECT_EQ(r, g);
+            EXPECT_EQ(g, b);
+            break;
+        case 1:
+            EXPECT_GT(r, 2 * g) << std::hex << middle;
+            break;
+        case 2: {
+            int night = 0;
+            for (int y = 0; y < 240; y += 8)
+                for (int x = 0; x < 320; x += 8) night += pixel(x, y) == 0x000010u ? 1 : 0;
+            EXPECT_GT(night, 40 * 30 * 8 / 10) << "the night behind the streaks";
+            break;
+        }
+        case 3:
+            EXPECT_GT(r, b + 40) << std::hex << middle;
+            break;
+        }
+        EXPECT_EQ(pixel(10, 100) == 0x00C000u, c.sideImages) << c.style;
+    }
+}
+
 TEST_F(BattleScreenTest, EnemiesAreLaidOutByTheirPictureWidths) {
     EnemyGraphicDefs defs;
     defs.read = true;
