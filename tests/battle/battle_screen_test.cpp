@@ -355,6 +355,8 @@ TEST_F(BattleScreenTest, EnemiesAreLaidOutByTheirPictureWidths) {
     graphics.setDefinitions(defs);
     Service<EnemyGraphics>::Scope scope(graphics);
     startScreenBattle({kSlime, kGuardBot});
+    EXPECT_EQ(graphics.slotPicture(0), kSlime) << "a battle's pictures are required at its start";
+    EXPECT_EQ(graphics.slotPicture(1), kGuardBot);
     screen.layOut();
     // Two enemies stand 30 apart: (30 - (40 + 30 + 60 + 30) + 320) / 2 = 95.
     EXPECT_EQ(screen.position(4).x, 95);
