@@ -16,9 +16,10 @@ nl_add_e2e_scene(NAME window_scene RUNNER window-scene-run SCRIPT window_scene/w
                  FRAMES 100 SHOTS 6 7 8 20 45 60 75 84)
 
 # A battle started by the runner with the streak opening: the appearance message (8), しば's
-# command choice with the hand (24), みなみ's blow with its animation and popup on the cat (127),
-# the victory message over the fading cat (306) and the spoils in the tall window (320).
-nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/battle_confirm.txt FRAMES 320
+# command choice with the hand and, □ held, the HP gauges (24), みなみ's blow with its animation
+# and popup on the cat (127), the victory message over the fading cat (306) and the spoils in
+# the tall window (320).
+nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/battle_gauges.txt FRAMES 320
                  SHOTS 8 24 127 306 320 ARGS --battle 1 --members 4 --opening 2)
 
 # みなみ alone against the tower's master with the red opening: its appearance (8), its blow
