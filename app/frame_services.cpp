@@ -9,6 +9,7 @@
 #include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
+#include "field/field_scene.h"
 #include "music/music_player.h"
 #include "party/game_links.h"
 #include "party/game_state.h"
@@ -21,6 +22,7 @@
 #include "ui/frame.h"
 #include "ui/hand_cursor.h"
 #include "ui/message_system.h"
+#include "ui/play_clock.h"
 #include "ui/portraits.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
@@ -29,6 +31,14 @@
 #include <cstdio>
 
 namespace frame_services {
+
+namespace {
+// Where a new game starts: the town, at the harbour road.
+constexpr int kStartMap = 33;
+constexpr TilePos kStartTile{115, 132};
+// A battle from the runner's command line waits for the field's first picture.
+bool runnerBattlePending = false;
+} // namespace
 
 void loadSoundEffects() {
     Service<SoundEffects>::get().load();
@@ -48,13 +58,14 @@ void loadPortraits() {
     Service<Portraits>::get().load();
 }
 void loadFieldToMasterTables() {
+    Service<FieldScene>::get().startUp();
     if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
     loadMasterTables();
     if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->loadStartUp();
-    // The battle's normal numbers follow the kit's seed (the clock in the game, the runner's
-    // --seed headless), so a headless battle replays the same every time.
+    // The battle's normal numbers start from the kit's clock: the real time in the game, the
+    // virtual clock headless, so a headless battle replays the same every time.
     if (GameState* state = Service<GameState>::tryGet())
-        state->gauss().seed(static_cast<uint32_t>(DxRandom(0x7FFFFFFE)));
+        state->gauss().seed(static_cast<uint32_t>(DxGetNowCount()));
 }
 
 void loadMasterTables() {
@@ -89,27 +100,53 @@ void playSoundEffect(int effect) {
 }
 
 void openTitleFirstStart() {
-    GameMode = 3;
+    // Until the title screen is in the game, start-up goes straight to where its new game
+    // leads: a fresh game in the town, the play clock from 0.
+    GameMode = 0;
+    Service<GameState>::get().newGame(false);
+    Service<FieldScene>::get().enterMap(kStartMap, kStartTile, kFaceDown, false);
+    Service<PlayClock>::get().start(0);
+
+    // A battle chosen on the runner's command line, with the new game's party.
     const std::optional<BattleOption>& battle = startUpBattle();
     if (!battle) return;
-    // A battle chosen on the runner's command line, with the new game's party.
     GameState& state = Service<GameState>::get();
     if (battle->members > 0) {
         for (int p = 0; p < kPositions; ++p)
             state.members[static_cast<size_t>(p)][kMemberPresent] = p < battle->members ? 1 : 0;
         state.recomputeStats();
     }
+    runnerBattlePending = true;
+}
+
+namespace {
+
+// The runner's battle starts over the town as soon as the field has drawn it with the map's
+// cut-in over, like an encounter in the field.
+void startRunnerBattle() {
+    const ScreenTransition* transition = Service<ScreenTransition>::tryGet();
+    if (transition != nullptr && transition->catchCounter() > 0) return;
+    runnerBattlePending = false;
+    const std::optional<BattleOption>& battle = startUpBattle();
+    if (!battle) return;
     BattleParams params{};
     params[3] = battle->opening;
-    DxClearDrawScreen();
     Service<SceneLinks>::get().startBattle(battle->group, 1, params);
     if (GameMode != 2) std::fprintf(stderr, "nightlark: the chosen battle could not start\n");
 }
 
+} // namespace
+
 void runSceneFrame(int mode) {
     switch (mode) {
-    case 0: // field: a second pass when its entry script has not yet run
+    case 0: {
+        // A second pass when a running script kept the entry script from starting.
+        FieldScene& field = Service<FieldScene>::get();
+        field.frame();
+        if (!field.entryScriptStarted()) field.frame();
+        if (runnerBattlePending) startRunnerBattle();
         break;
+    }
     case 1: // camp menu
         break;
     case 2: // battle
@@ -129,7 +166,9 @@ void runSceneFrame(int mode) {
     }
 }
 
-void fieldShutDown() {}
+void fieldShutDown() {
+    Service<FieldScene>::get().shutDown();
+}
 void unloadSoundEffects() {
     Service<SoundEffects>::get().unloadAll();
 }

@@ -10,6 +10,9 @@
 #include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
+#include "field/event_script.h"
+#include "field/field_scene.h"
+#include "field/field_script_bridge.h"
 #include "music/music_player.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
@@ -31,7 +34,8 @@
 // built. Objects of scenes and services that the game does not have yet are absent.
 class GameObjects {
 public:
-    GameObjects() = default;
+    // The game state reaches the field through its link once both exist.
+    GameObjects() { gameState_.setFieldLink(&field_); }
     virtual ~GameObjects() = default;
     GameObjects(const GameObjects&) = delete;
     GameObjects& operator=(const GameObjects&) = delete;
@@ -60,9 +64,19 @@ private:
     Service<Portraits>::Scope portraitsScope_{portraits_};
     EventFlags eventFlags_;
     Service<EventFlags>::Scope eventFlagsScope_{eventFlags_};
+    FieldScene field_;
+    Service<FieldScene>::Scope fieldScope_{field_};
     KitRandom random_;
     GameState gameState_{eventFlags_, random_}; // sets the fixed names, starts a new game
     Service<GameState>::Scope gameStateScope_{gameState_};
+    // The map's event script, with the field on either side of it and under the message window.
+    FieldScriptHost scriptHost_{field_};
+    EventScript eventScript_{scriptHost_, gameState_, eventFlags_, messages_};
+    Service<EventScript>::Scope eventScriptScope_{eventScript_};
+    FieldEventScripts fieldScripts_{eventScript_};
+    Service<FieldScripts>::Scope fieldScriptsScope_{fieldScripts_};
+    FieldBackdrop fieldBackdrop_{field_};
+    Service<FieldRedraw>::Scope fieldRedrawScope_{fieldBackdrop_};
     EnemyGraphics enemyGraphics_;
     Service<EnemyGraphics>::Scope enemyGraphicsScope_{enemyGraphics_};
     BattleScene battleScene_{gameState_, random_, messages_};

@@ -98,7 +98,7 @@ bool BattleScreen::hitAnimationsRunning() const {
 void BattleScreen::showPopup(int fighter, int amount, bool heal) {
     if (fighter < 0 || fighter >= kFighterCount) return;
     if (needLayout_) layOut();
-    const ScreenPoint c = centre(fighter);
+    const BattlePoint c = centre(fighter);
     popups_.add(c.x, c.y, amount, heal, false, false);
 }
 
@@ -127,7 +127,7 @@ void BattleScreen::layOut() {
         const int picture = state_.enemies.at(core_->fighter(f)[kFighterId]).words[kEnemyPicture];
         const EnemyGraphicDef* d = g != nullptr ? g->definition(picture) : nullptr;
         size_[static_cast<size_t>(f)] =
-            d != nullptr ? ScreenPoint{d->width, d->height} : ScreenPoint{0, 0};
+            d != nullptr ? BattlePoint{d->width, d->height} : BattlePoint{0, 0};
     }
     // Few enemies stand apart; many stand shoulder to shoulder.
     const int gap = count == 1 ? 0 : count == 2 ? 30 : count == 3 ? 15 : count == 4 ? 8 : 0;
@@ -208,7 +208,7 @@ void BattleScreen::startShake(int target, int kind, int frames) {
     d.shakeFrames = frames;
 }
 
-ScreenPoint BattleScreen::shakeOffset(int target) const {
+BattlePoint BattleScreen::shakeOffset(int target) const {
     if (!inRange(target)) return {};
     const Display& d = display_[static_cast<size_t>(target)];
     return {d.shakeX, d.shakeY};
@@ -254,11 +254,11 @@ void BattleScreen::advanceShakes() {
     }
 }
 
-ScreenPoint BattleScreen::fighterShake(int f) const {
+BattlePoint BattleScreen::fighterShake(int f) const {
     const int side = f < kFirstEnemy ? kPartySideTarget : kEnemySideTarget;
-    ScreenPoint p = shakeOffset(f);
+    BattlePoint p = shakeOffset(f);
     for (int t : {side, static_cast<int>(kEverybodyTarget)}) {
-        const ScreenPoint s = shakeOffset(t);
+        const BattlePoint s = shakeOffset(t);
         p.x += s.x;
         p.y += s.y;
     }
@@ -272,7 +272,7 @@ void BattleScreen::popupFromResult(int f) {
     TargetResult& r = core_->result(f);
     if (r.shown != 0) return;
     r.shown = 1;
-    const ScreenPoint c = centre(f);
+    const BattlePoint c = centre(f);
     popups_.add(c.x, c.y, r.amount, r.heal != 0, r.miss != 0, r.kill != 0);
     // An enemy that takes damage flinches.
     if (f >= kFirstEnemy && r.heal == 0 && r.miss == 0 && r.amount > 0) startShake(f, 7, 6);
@@ -306,8 +306,8 @@ void BattleScreen::stepAnimations(bool drawThem) {
             const bool white = a.colour.red == 0 && a.colour.green == 0 && a.colour.blue == 0;
             if (!white) DxSetDrawBrightness(a.colour.red, a.colour.green, a.colour.blue);
             DxSetBlendMode(2, 255);
-            const ScreenPoint c = centre(t);
-            const ScreenPoint s = t < kFighterCount ? fighterShake(t) : ScreenPoint{};
+            const BattlePoint c = centre(t);
+            const BattlePoint s = t < kFighterCount ? fighterShake(t) : BattlePoint{};
             drawHitFrame(effects_, a, p, c.x + s.x, c.y + s.y);
             DxSetBlendMode(0, 0);
             DxSetDrawBrightness(255, 255, 255);

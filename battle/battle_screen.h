@@ -18,7 +18,7 @@ class BattleImages;
 class EnemyGraphics;
 class GameState;
 
-struct ScreenPoint {
+struct BattlePoint {
     int x = 0, y = 0;
 };
 
@@ -54,8 +54,8 @@ public:
     void partyFled() override;
 
     // ---- For tests and tools --------------------------------------------------------------------
-    ScreenPoint position(int f) const { return position_[static_cast<size_t>(f)]; }
-    ScreenPoint centre(int f) const { return centre_[static_cast<size_t>(f)]; }
+    BattlePoint position(int f) const { return position_[static_cast<size_t>(f)]; }
+    BattlePoint centre(int f) const { return centre_[static_cast<size_t>(f)]; }
     const HitAnimation& animation(int f) const { return display_[static_cast<size_t>(f)].anim; }
     const BattlePopups& popups() const { return popups_; }
     BattlePopups& popups() { return popups_; }
@@ -65,7 +65,7 @@ public:
     void layOut();
     // Starts a shake (kind 5 is the full-screen flash) on a fighter or display target.
     void startShake(int target, int kind, int frames);
-    ScreenPoint shakeOffset(int target) const;
+    BattlePoint shakeOffset(int target) const;
 
 private:
     struct Display {
@@ -89,7 +89,7 @@ private:
     void stepAnimations(bool drawThem);
     void showPopupsOf(int target);
     void popupFromResult(int f);
-    ScreenPoint fighterShake(int f) const;
+    BattlePoint fighterShake(int f) const;
 
     // battle_screen_fighters.cpp
     void drawEnemies();
@@ -110,9 +110,9 @@ private:
     BattleCore* core_ = nullptr;
 
     std::array<Display, kDisplayTargets> display_{};
-    std::array<ScreenPoint, kDisplayTargets> position_{};
-    std::array<ScreenPoint, kDisplayTargets> centre_{};
-    std::array<ScreenPoint, kDisplayTargets> size_{};
+    std::array<BattlePoint, kDisplayTargets> position_{};
+    std::array<BattlePoint, kDisplayTargets> centre_{};
+    std::array<BattlePoint, kDisplayTargets> size_{};
     std::array<Streak, kStreaks> streaks_{};
     BattlePopups popups_;
 

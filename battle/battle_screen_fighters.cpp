@@ -45,8 +45,8 @@ void BattleScreen::drawEnemies() {
         const auto& words = state_.enemies.at(fi[kFighterId]).words;
         const int picture = words[kEnemyPicture];
         const int tile = words[kEnemyPictureTile];
-        const ScreenPoint shake = fighterShake(f);
-        const ScreenPoint at = position(f);
+        const BattlePoint shake = fighterShake(f);
+        const BattlePoint at = position(f);
         const int x = at.x + shake.x, y = at.y + shake.y;
         if (fi.present()) {
             if (fi.ailment(kBlind) != 0) DxSetDrawBrightness(148, 138, 159);
@@ -92,8 +92,8 @@ void BattleScreen::drawPartyMember(int p) {
     const int state = core_->state();
     const bool isActor = core_->actor() == p;
     const bool choosing = isActor && state >= kStateChooseCommand && state <= kStateApply;
-    ScreenPoint at = position(p);
-    const ScreenPoint shake = fighterShake(p);
+    BattlePoint at = position(p);
+    const BattlePoint shake = fighterShake(p);
     at.x += shake.x;
     at.y += shake.y;
     if (choosing) at.y -= 5;

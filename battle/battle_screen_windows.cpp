@@ -156,7 +156,7 @@ void BattleScreen::drawRetryPrompt() {
 void BattleScreen::drawChargeUp() {
     const int actor = core_->actor();
     if (actor < 0 || actor >= kFighterCount) return;
-    const ScreenPoint c = centre(actor);
+    const BattlePoint c = centre(actor);
     const int count = core_->chargeCounter();
     // Rings close in on the actor while the power gathers.
     if (count < 6) {

@@ -245,6 +245,6 @@ void ConfigDialog::okPressed() {
         done(kSaved);
         return;
     }
-    if (hooks_.showError) hooks_.showError(describeSettingsProblem(result));
+    if (hooks_.showError) hooks_.showError(describeSettingsProblem(result, path_));
     done(kWriteFailed);
 }

@@ -13,31 +13,35 @@ void enterProgramFolder(const char* argv0) {
     std::filesystem::current_path(program.parent_path(), error);
 }
 
-QString describeSettingsProblem(const settings::SettingsResult& result) {
-    const QString file = QString::fromUtf8(settings::kGamePath);
+QString describeSettingsProblem(const settings::SettingsResult& result,
+                                const std::filesystem::path& path) {
+    const QString file = QString::fromStdString(path.string());
+    // Every line is short and ends where a sentence ends: the message box wraps longer lines
+    // wherever it likes, which in Japanese is in the middle of a word. The file has a line of
+    // its own.
     QString message;
     switch (result.status) {
     case settings::SettingsStatus::ok:
         return {};
     case settings::SettingsStatus::cannotOpen:
-        message = QStringLiteral("設定ファイル %1 を読み込めません。\n"
+        message = QStringLiteral("設定ファイルを読み込めません。\n%1\n"
                                  "ゲームのフォルダにあるか確かめてください。")
                       .arg(file);
         break;
     case settings::SettingsStatus::tooFewValues:
-        message = QStringLiteral("設定ファイル %1 の値が足りません。\n"
+        message = QStringLiteral("設定ファイルの値が足りません。\n%1\n"
                                  "%2 個の値が必要ですが、%3 個しかありません。")
                       .arg(file)
                       .arg(settings::kSlotCount)
                       .arg(result.slot);
         break;
     case settings::SettingsStatus::badValue:
-        message = QStringLiteral("設定ファイル %1 の %2 番の値が整数ではありません。")
+        message = QStringLiteral("設定ファイルの %2 番の値が整数ではありません。\n%1")
                       .arg(file)
                       .arg(result.slot);
         break;
     case settings::SettingsStatus::outOfRange:
-        message = QStringLiteral("設定ファイル %1 の %2 番の値 %3 はこの画面で扱えません。\n"
+        message = QStringLiteral("設定ファイルの %2 番の値 %3 は\nこの画面で扱えません。\n%1\n"
                                  "%4 のどれかにしてください。")
                       .arg(file)
                       .arg(result.slot)
@@ -46,12 +50,12 @@ QString describeSettingsProblem(const settings::SettingsResult& result) {
                                                           : QStringLiteral("0、1"));
         break;
     case settings::SettingsStatus::cannotCreate:
-        message = QStringLiteral("設定ファイル %1 に書き込めません。\n"
+        message = QStringLiteral("設定ファイルに書き込めません。\n%1\n"
                                  "設定は保存されませんでした。")
                       .arg(file);
         break;
     case settings::SettingsStatus::writeFailed:
-        message = QStringLiteral("設定ファイル %1 の書き込みに失敗しました。\n"
+        message = QStringLiteral("設定ファイルの書き込みに失敗しました。\n%1\n"
                                  "設定は保存されませんでした。")
                       .arg(file);
         break;
@@ -69,7 +73,7 @@ int runConfigTool(const std::filesystem::path& settingsPath, const ConfigHooks& 
     settings::SettingsResult result = settings::readSettingsFile(settingsPath, file, &raw);
     if (result.ok()) result = settings::checkDialogRanges(file);
     if (!result.ok()) {
-        if (hooks.showError) hooks.showError(describeSettingsProblem(result));
+        if (hooks.showError) hooks.showError(describeSettingsProblem(result, settingsPath));
         return 1;
     }
     ConfigDialog dialog(std::move(file), settingsPath, std::move(raw), hooks);

@@ -12,8 +12,10 @@
 // the working folder so that system\nlconfig.inf means the file beside it.
 void enterProgramFolder(const char* argv0);
 
-// The message shown when reading, checking or writing the settings file fails.
-QString describeSettingsProblem(const settings::SettingsResult& result);
+// The message shown when reading, checking or writing the settings file fails; the file is
+// named by `path`, written the way this system writes paths.
+QString describeSettingsProblem(const settings::SettingsResult& result,
+                                const std::filesystem::path& path);
 
 // Reads the file, runs the dialog and returns the exit code: 0 when the dialog was closed or
 // saved, 1 when the file could not be read, did not fit the dialog or could not be written.

@@ -1,13 +1,8 @@
 // Fuzz target for map scripts: any bytes as a script text, with a section started by a label
 // and sub-section taken from the input and run to its end on a field that records nothing; and
 // the same bytes through the script language, which must give them back unchanged.
-#include "field/event_script.h"
-#include "party/event_flags.h"
-#include "party/game_state.h"
-#include "party/scene_links.h"
-#include "platform/service.h"
+#include "tests/support/quiet_script_world.h"
 #include "tools/nlscript/script_language.h"
-#include "ui/message_system.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,60 +17,13 @@ void check(bool ok, const char* what) {
     }
 }
 
-// A field where every actor stands still and every message is answered at once.
-class QuietHost : public ScriptHost {
-public:
-    ScriptActor actor(int) const override { return {}; }
-    void setActorFacing(int, int) override {}
-    int playerFacing() const override { return 0; }
-    bool onWorldMap() const override { return false; }
-    void refreshPages() override {}
-    void redrawField() override {}
-    void holdCamera(bool) override {}
-    void enterMap(int, int, int, int) override {}
-    void scriptStep(int, int, int) override {}
-    void setTint(int, int, int, int) override {}
-    void startBreakEffect() override {}
-    void rebuildMarks() override {}
-    bool battleRunning() const override { return false; }
-    bool showMessage(const std::string&) override { return true; }
-    void wipe() override {}
-    void showPortrait(int, int) override {}
-    void removePortrait(int) override {}
-    void clearPortraits() override {}
-    void playSound(int) override {}
-    void printLog(const std::string&) override {}
-    void playFieldSong(int, bool) override {}
-    void setBattleSong(int) override {}
-};
-
-class QuietLinks : public SceneLinks {
-public:
-    void startBattle(const EnemyList&, int32_t, const BattleParams&) override {}
-    void openShop(const std::array<int32_t, 8>&) override {}
-    void openCrafting() override {}
-    void openRepair() override {}
-    void openRecords() override {}
-    void runEnding(int) override {}
-};
-
-struct World {
-    EventFlags flags;
-    SeededRandom random{1};
-    GameState state{flags, random};
-    MessageSystem messages;
-    QuietHost host;
-    QuietLinks links;
-    Service<SceneLinks>::Scope linksScope{links};
-    EventScript script{host, state, flags, messages};
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static World* world = new World; // one game world for the run, as in the game
+    static QuietScriptWorld* world =
+        new QuietScriptWorld; // one game world for the run, as in the game
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     // 1. As the game runs it: any label and sub-section, frames until the section ends.

@@ -14,6 +14,10 @@ struct WindowConfig {
     int width = 320; // logical size of the back buffer
     int height = 240;
     int colourBits = 32;
+    // How many times over the back buffer holds the game's picture: 2 for the doubled
+    // display (a 320 x 240 picture drawn at 640 x 480). The window enlarges the picture by
+    // whole steps of its own pixels, so the doubled display decides only the window's size.
+    int pictureScale = 1;
     std::string title = "NIGHTLARK";
 };
 

@@ -51,6 +51,8 @@ int DxDrawPixel(int x, int y, uint32_t colour);
 // ---- Images ---------------------------------------------------------------------------------
 
 int DxLoadImage(const char* file, int reverse); // handle or -1
+// Why the last image file the kit was asked for could not be loaded; "" after a success.
+const char* DxGetImageLoadError();
 int DxLoadDivImage(const char* file, int count, int perRow, int rows, int tileWidth, int tileHeight,
                    int* handles); // 0 or -1
 int DxReloadDivImage(const char* file, int count, int perRow, int rows, int tileWidth,

@@ -5,6 +5,7 @@
 #include "platform/kit.h"
 #include "platform/render/image_ops.h"
 
+#include <SDL.h>
 #include <memory>
 
 namespace {
@@ -34,8 +35,12 @@ Backend* kitBackend() {
 
 bool loadKitImage(const char* gamePath, Surface& out) {
     if (!gamePath) return false;
-    if (!decodeImageFile(DxNativePath(gamePath), out)) return false;
     KitContext& kit = kitContext();
+    kit.imageLoadError.clear();
+    if (!decodeImageFile(DxNativePath(gamePath), out)) {
+        kit.imageLoadError = SDL_GetError();
+        return false;
+    }
     keyTransparentColour(out, kit.transparentRgb);
     if (kit.settings.imageDepth == 16) quantiseSurface565(out);
     return true;

@@ -43,6 +43,7 @@ public:
     HandleTable<Surface> images;
     HandleTable<MaskImage> masks;
     uint32_t transparentRgb = 0x000000; // pure black, until DxSetTransparentColour changes it
+    std::string imageLoadError;         // why the last image file could not be loaded
 
     std::mt19937 rng;
     bool seedFixed = false;

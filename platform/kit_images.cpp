@@ -42,6 +42,10 @@ int DxLoadImage(const char* file, int reverse) {
     return kit.images.add(std::move(image));
 }
 
+const char* DxGetImageLoadError() {
+    return kitContext().imageLoadError.c_str();
+}
+
 int DxLoadDivImage(const char* file, int count, int perRow, int rows, int tileWidth, int tileHeight,
                    int* handles) {
     if (!handles || count <= 0) return -1;

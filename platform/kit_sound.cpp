@@ -9,6 +9,7 @@
 #include "platform/kit.h"
 
 #include <SDL.h>
+#include <cerrno> // program_invocation_short_name
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -94,7 +95,9 @@ int DxStartSound(DxSoundOutput output) {
     if (output == DxSoundOutput::Live) {
         gSide.device = std::make_unique<audio::SdlAudioDevice>();
         if (!gSide.device->open(*gSide.mixer)) {
-            std::fprintf(stderr, "nightlark: no sound (%s)\n", gSide.device->error().c_str());
+            // Named after whichever program started the sound: the game or one of the tools.
+            std::fprintf(stderr, "%s: no sound device (%s)\n", program_invocation_short_name,
+                         gSide.device->error().c_str());
             gSide.device.reset();
             gSide.mixer.reset();
             return -1;
@@ -138,6 +141,15 @@ int DxRecordSound(const char* path) {
         writer->write(stereo, 2 * static_cast<size_t>(frames));
     });
     return 0;
+}
+
+int DxFinishRecording() {
+    std::lock_guard lock(gMutex);
+    if (!gSide.recorder) return -1;
+    if (gSide.offline) gSide.offline->setSink(nullptr);
+    const bool written = gSide.recorder->close();
+    gSide.recorder.reset();
+    return written ? 0 : -1;
 }
 
 DxSoundDevice* DxGetDirectSound() {

@@ -51,3 +51,7 @@ void DxAdvanceSoundClock(uint32_t nowMs);
 // Offline only: writes everything rendered from now on to a wave file (closed by
 // DxEndSound); 0 or -1.
 int DxRecordSound(const char* path);
+// Closes the recording started by DxRecordSound: 0 when every byte reached the file, -1 when
+// a write failed (a full disk) or nothing was being recorded. Tools call it before they say
+// the file is done; DxEndSound closes a recording still open without telling.
+int DxFinishRecording();

@@ -66,6 +66,8 @@ int DxInit() {
     config.width = kit.settings.width;
     config.height = kit.settings.height;
     config.colourBits = kit.settings.colourBits;
+    // The 640 x 480 mode is the 320 x 240 picture doubled.
+    config.pictureScale = config.width == 640 && config.height == 480 ? 2 : 1;
     config.title = kit.settings.title;
     if (!backend->open(config)) return -1;
 

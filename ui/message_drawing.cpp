@@ -3,7 +3,9 @@
 #include "ui/glyph_codes.h"
 #include "ui/message_system.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 void MessageSystem::releaseFont() {
@@ -13,11 +15,35 @@ void MessageSystem::releaseFont() {
     }
 }
 
+std::string MessageSystem::glyphSheetProblem(const std::string& file) {
+    const int sheet = DxLoadImage(file.c_str(), 0);
+    if (sheet == -1) return DxGetImageLoadError();
+    int width = 0;
+    int height = 0;
+    DxGetImageSize(sheet, &width, &height);
+    DxDeleteImage(sheet);
+    // A sheet of another size would be cut into the wrong pieces: a larger one into parts of
+    // its glyphs, a smaller one not at all.
+    constexpr int kWidth = glyph::kTilesPerRow * glyph::kCellSize;
+    constexpr int kHeight = glyph::kTileRows * glyph::kCellSize;
+    if (width == kWidth && height == kHeight) return {};
+    return "the picture is " + std::to_string(width) + " x " + std::to_string(height) +
+           ", a glyph set is " + std::to_string(kWidth) + " x " + std::to_string(kHeight) +
+           " (26 x 8 tiles of 8 x 8)";
+}
+
 int MessageSystem::setFont(int index) {
     releaseFont();
     if (index < 0 || index >= kFontCount) index = 0;
     auto load = [this](int which) {
         const std::string file = fontFile(which);
+        const std::string problem = glyphSheetProblem(file);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "nightlark: glyph set %d (%s) cannot be used: %s%s\n", which,
+                         DxNativePath(file.c_str()).c_str(), problem.c_str(),
+                         which > 0 ? "; using the default glyph set" : "");
+            return false;
+        }
         return DxLoadDivImage(file.c_str(), glyph::kTileCount, glyph::kTilesPerRow,
                               glyph::kTileRows, glyph::kCellSize, glyph::kCellSize,
                               glyphs_.data()) != -1;

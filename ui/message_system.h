@@ -20,8 +20,11 @@ public:
     // Loads glyph set `index` (0 = system\letter.bmp, 1..9 = system\font_0N.png); a set that
     // fails to load, or an index outside 0..9, falls back to letter.bmp. Returns the index of
     // the set in use, or -1 when not even letter.bmp loaded (text then draws nothing).
+    // A set that cannot be used is named on stderr with the reason.
     int setFont(int index);
     static std::string fontFile(int index);
+    // Why a glyph sheet file cannot be used (missing, damaged, or not 208 x 64), or empty.
+    static std::string glyphSheetProblem(const std::string& file);
 
     // Shift-JIS → zero-terminated glyph codes; out must hold strlen(sjis) + 1 bytes.
     static void encodeText(const char* sjis, char* out);

@@ -42,6 +42,30 @@ BENCHMARK(BM_IntegerScaleBlit)
     ->Args({3840, 2160})
     ->Unit(benchmark::kMicrosecond);
 
+// The doubled display's 640 x 480 frame on the same screens: 1024 x 768 and 3840 x 2160 take
+// an odd step of the picture (3 x, 9 x), which is not a whole step of the frame.
+void BM_DoubledFrameBlit(benchmark::State& state) {
+    const int windowWidth = static_cast<int>(state.range(0));
+    const int windowHeight = static_cast<int>(state.range(1));
+    const Surface picture = sampleFrame();
+    Surface frame(640, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) frame.row(y)[x] = picture.row(y / 2)[x / 2];
+    std::vector<uint32_t> window(static_cast<size_t>(windowWidth) * windowHeight);
+    const ScaleLayout layout = integerScaleLayout(640, 480, windowWidth, windowHeight, 2);
+    for (auto _ : state) {
+        blitIntegerScaled(frame, layout, reinterpret_cast<uint8_t*>(window.data()), windowWidth * 4,
+                          windowWidth, windowHeight);
+        benchmark::DoNotOptimize(window.data());
+    }
+    state.counters["scale"] = layout.scale;
+}
+BENCHMARK(BM_DoubledFrameBlit)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_SavePngShot(benchmark::State& state) {
     const Surface frame = sampleFrame();
     const std::string path =

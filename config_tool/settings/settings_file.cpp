@@ -1,6 +1,8 @@
 // Reading, checking and writing the settings file system\nlconfig.inf.
 #include "config_tool/settings/settings_file.h"
 
+#include "platform/native_path.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -126,11 +128,8 @@ SettingsResult writeSettingsFile(const std::filesystem::path& path, const Settin
 }
 
 std::filesystem::path nativePath(std::string_view gamePath) {
-    std::string native(gamePath);
-    for (char& c : native) {
-        if (c == '\\') c = '/';
-    }
-    return std::filesystem::path(native);
+    // The game's own lookup, so that a folder spelled SYSTEM is found by both.
+    return std::filesystem::path(nativeGamePath(gamePath));
 }
 
 } // namespace settings

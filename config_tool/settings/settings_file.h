@@ -77,7 +77,8 @@ SettingsResult readSettingsFile(const std::filesystem::path& path, SettingsFile&
 SettingsResult writeSettingsFile(const std::filesystem::path& path, const SettingsFile& file,
                                  std::string_view previous);
 
-// Turns a name written the game's way (backslashes) into one the host can open.
+// Turns a name written the game's way (backslashes) into one the host can open, forgiving
+// differences in letter case as the game does.
 std::filesystem::path nativePath(std::string_view gamePath);
 
 } // namespace settings

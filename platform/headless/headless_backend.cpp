@@ -46,15 +46,19 @@ void HeadlessBackend::present(const Surface& frame) {
         } else {
             std::fprintf(stderr, "nightlark-run: cannot write frame %d to %s: %s\n", shot.frame,
                          shot.file.c_str(), error.c_str());
+            closed_ = true;
         }
     }
     if (!options_.dumpFolder.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame_%06d.png", presented_);
+        const std::string path = options_.dumpFolder + name;
         std::string error;
-        if (!savePng(frame, options_.dumpFolder + name, error)) {
-            std::fprintf(stderr, "nightlark-run: cannot dump frame %d: %s\n", presented_,
-                         error.c_str());
+        if (!savePng(frame, path, error)) {
+            std::fprintf(stderr, "nightlark-run: cannot write frame %d to %s: %s\n", presented_,
+                         path.c_str(), error.c_str());
+            dumpFailed_ = true;
+            closed_ = true;
         }
     }
 }

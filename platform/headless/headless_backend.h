@@ -19,7 +19,9 @@ struct FrameShot {
 struct HeadlessOptions {
     InputScript script;
     std::vector<FrameShot> shots;
-    int frameLimit = 0;         // after this many presented frames the window "closes"; 0 = none
+    int frameLimit = 0; // after this many presented frames the window "closes"; 0 = none
+    // A shot or dumped frame that cannot be written closes the window too: the run has failed
+    // and going on would only repeat the message.
     std::string dumpFolder;     // when set, every presented frame is written there
     bool keepLastFrame = false; // keeps a copy of the last presented frame (tests)
     // Told the virtual time whenever it moves, so that sound and music follow the same clock
@@ -65,6 +67,8 @@ public:
     int messageBoxes() const { return messageBoxes_; }
     // Shots whose frame was never presented or whose file could not be written.
     std::vector<FrameShot> missingShots() const;
+    // True once a frame of --dump-frames could not be written.
+    bool dumpFailed() const { return dumpFailed_; }
 
 private:
     HeadlessOptions options_;
@@ -76,6 +80,7 @@ private:
     bool closed_ = false;
     bool screenSaver_ = true;
     int messageBoxes_ = 0;
+    bool dumpFailed_ = false;
     std::vector<bool> shotWritten_;
     Surface lastFrame_;
 };

@@ -6,6 +6,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 bool savePng(const Surface& frame, const std::string& path, std::string& error) {
     if (frame.empty()) {
@@ -28,9 +31,26 @@ bool savePng(const Surface& frame, const std::string& path, std::string& error) 
             out[3 * x + 2] = static_cast<uint8_t>(blueOf(in[x]));
         }
     }
-    const bool ok = IMG_SavePNG(rgb, path.c_str()) == 0;
+    // Written through our own stream so that a full disk is noticed: the library's own file
+    // writer does not check the final flush.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = std::strerror(errno);
+        SDL_FreeSurface(rgb);
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_FALSE);
+    bool ok = stream && IMG_SavePNG_RW(rgb, stream, 1) == 0;
     if (!ok) error = SDL_GetError();
     SDL_FreeSurface(rgb);
+    if (std::fflush(file) != 0 || std::ferror(file)) {
+        if (ok) error = std::strerror(errno);
+        ok = false;
+    }
+    if (std::fclose(file) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
     return ok;
 }
 

@@ -29,6 +29,20 @@ void advanceSound(uint32_t nowMs) {
     DxAdvanceSoundClock(nowMs - gSoundClockStart);
 }
 
+// Makes a folder the run will write into (and the folders above it); false with a message.
+bool makeFolder(const char* program, const std::filesystem::path& folder) {
+    if (folder.empty()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+        std::fprintf(stderr, "%s: cannot make the folder %s: %s\n", program,
+                     folder.string().c_str(),
+                     error ? error.message().c_str() : "a file of that name is in the way");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), int (*gameMode)()) {
@@ -51,17 +65,24 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 2;
     }
+    // Every file the runner writes is placed before it moves into the game folder, and its
+    // folder is made now, so that a typing error shows before the run rather than after it.
     for (FrameShot shot : options.shots) {
         shot.file = absoluteFrom(shot.file);
+        if (!makeFolder(program, std::filesystem::path(shot.file).parent_path())) return 2;
         headless.shots.push_back(shot);
     }
-    headless.frameLimit = options.frameLimit;
+    headless.frameLimit = options.frameLimit > 0
+                              ? options.frameLimit
+                              : defaultFrameLimit(headless.script, headless.shots);
     headless.freeMemory = options.freeMemory;
     headless.clockListener = advanceSound;
     headless.dumpFolder = absoluteFrom(options.dumpFolder);
-    if (!headless.dumpFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(headless.dumpFolder, ignored);
+    if (!headless.dumpFolder.empty() && !makeFolder(program, headless.dumpFolder)) return 2;
+    const std::string audioFile = absoluteFrom(options.audioFile);
+    if (!audioFile.empty() &&
+        !makeFolder(program, std::filesystem::path(audioFile).parent_path())) {
+        return 2;
     }
 
     std::filesystem::path folder = options.gameFolder;
@@ -70,7 +91,6 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
         return 2;
     }
 
-    const std::string audioFile = absoluteFrom(options.audioFile);
     HeadlessBackend backend(std::move(headless));
     installBackend(&backend);
     DxSeedRandom(options.seed);
@@ -79,6 +99,9 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
     DxStartSound(DxSoundOutput::Offline);
     if (!audioFile.empty() && DxRecordSound(audioFile.c_str()) != 0) {
         std::fprintf(stderr, "%s: cannot write the sound to %s\n", program, audioFile.c_str());
+        DxEndSound();
+        installBackend(nullptr);
+        return 2;
     }
 
     const auto wallStart = std::chrono::steady_clock::now();
@@ -94,15 +117,22 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
                 frames, mode.c_str(), backend.nowMs(), wallMs, usPerFrame, result);
     std::fflush(stdout);
 
+    bool written = true;
+    if (!audioFile.empty() && DxFinishRecording() != 0) {
+        std::fprintf(stderr, "%s: cannot write the sound to %s: the recording is incomplete\n",
+                     program, audioFile.c_str());
+        written = false;
+    }
     DxEndSound();
     backend.close();
     installBackend(nullptr);
 
+    if (backend.dumpFailed()) written = false;
     const std::vector<FrameShot> missing = backend.missingShots();
     for (const FrameShot& shot : missing) {
         std::fprintf(stderr, "%s: frame %d was not saved to %s (the run presented %d frames)\n",
                      program, shot.frame, shot.file.c_str(), frames);
     }
-    if (result == 0 && !missing.empty()) return 3;
+    if (result == 0 && (!missing.empty() || !written)) return 3;
     return result;
 }

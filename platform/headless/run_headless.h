@@ -2,6 +2,7 @@
 #pragma once
 
 // Runs the game's program entry under the headless backend and prints the report. Returns the
-// entry's result; 2 for bad runner options, 3 when the game ended well but a requested shot
-// was never written. gameMode may be null.
+// entry's result; 2 for bad runner options or files that cannot be read or made, 3 when the
+// game ended well but a requested shot, a dumped frame or the sound was not written in full.
+// gameMode may be null.
 int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), int (*gameMode)());

@@ -1,8 +1,10 @@
 // Reading the headless runner's command line.
 #include "platform/headless/runner_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -26,13 +28,29 @@ void printRunnerUsage(const char* program) {
                  "  --script FILE      input script, one event a line: "
                  "FRAME press|release|key KEY, FRAME hold KEY N, FRAME close\n"
                  "  --shot N:FILE.png  save presented frame N (1 = first) as PNG; repeatable\n"
-                 "  --frames N         close the window after N presented frames\n"
+                 "  --frames N         close the window after N presented frames. Without it\n"
+                 "                     and without a close line in the script, the run ends %d\n"
+                 "                     frames after the last script event or shot\n"
                  "  --seed N           random seed (default 1)\n"
                  "  --dump-frames DIR  save every presented frame into DIR\n"
                  "  --audio FILE.wav   write the run's sound, mixed on the virtual clock\n"
                  "  --free-memory BYTES  free memory the game is told about (default: the "
-                 "machine's)\n",
-                 program);
+                 "machine's)\n"
+                 "Files and folders are taken from where the runner was started; missing folders\n"
+                 "are made. Exit status: the game's own; 2 for bad options or files that cannot\n"
+                 "be read or made; 3 when the game ended well but a frame or the sound could not\n"
+                 "be written.\n",
+                 program, kRunEndGraceFrames);
+}
+
+int defaultFrameLimit(const InputScript& script, const std::vector<FrameShot>& shots) {
+    int last = 0;
+    for (const ScriptEvent& event : script.events) {
+        if (event.kind == ScriptEvent::Kind::Close) return 0; // the script ends the run itself
+        last = std::max(last, event.frame);
+    }
+    for (const FrameShot& shot : shots) last = std::max(last, shot.frame);
+    return last + kRunEndGraceFrames;
 }
 
 bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& options,
@@ -56,6 +74,14 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
         if (arg.size() < 2 || arg.substr(0, 2) != "--") {
             addGameArg(argv[i]);
             continue;
+        }
+        static constexpr std::string_view kValueOptions[] = {
+            "--game",   "--script", "--dump-frames", "--audio",
+            "--frames", "--seed",   "--free-memory", "--shot"};
+        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) ==
+            std::end(kValueOptions)) {
+            error = "unknown option " + std::string(arg);
+            return false;
         }
         if (i + 1 >= argc) {
             error = std::string(arg) + " needs a value";
@@ -103,9 +129,6 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
             }
             options.shots.push_back(
                 {static_cast<int>(number), std::string(value.substr(colon + 1))});
-        } else {
-            error = "unknown option " + std::string(arg);
-            return false;
         }
     }
     options.commandLine = gameArgs;

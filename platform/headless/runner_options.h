@@ -28,5 +28,14 @@ struct RunnerOptions {
 bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& options,
                         std::string& error);
 
+// How many frames a run goes on after the last thing its script or shots ask for, when
+// neither --frames nor a close line says when to stop: about two seconds of game time, so the
+// last input is seen to take effect.
+inline constexpr int kRunEndGraceFrames = 60;
+
+// The frame limit of a run given no --frames: the last script event or shot plus the grace,
+// or 0 (no limit) when the script closes the window itself.
+int defaultFrameLimit(const InputScript& script, const std::vector<FrameShot>& shots);
+
 // The usage text, to stderr.
 void printRunnerUsage(const char* program);

@@ -5,14 +5,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 ScaleLayout integerScaleLayout(int logicalWidth, int logicalHeight, int windowWidth,
-                               int windowHeight) {
+                               int windowHeight, int pictureScale) {
     ScaleLayout layout;
-    if (logicalWidth <= 0 || logicalHeight <= 0) return layout;
-    layout.scale = std::max(1, std::min(windowWidth / logicalWidth, windowHeight / logicalHeight));
-    layout.width = logicalWidth * layout.scale;
-    layout.height = logicalHeight * layout.scale;
+    // A frame that is not a whole multiple of the picture is enlarged as it is.
+    if (pictureScale < 1 || logicalWidth % pictureScale != 0 || logicalHeight % pictureScale != 0) {
+        pictureScale = 1;
+    }
+    const int pictureWidth = logicalWidth / pictureScale;
+    const int pictureHeight = logicalHeight / pictureScale;
+    if (pictureWidth <= 0 || pictureHeight <= 0) return layout;
+    layout.pictureScale = pictureScale;
+    layout.scale = std::max(1, std::min(windowWidth / pictureWidth, windowHeight / pictureHeight));
+    layout.width = pictureWidth * layout.scale;
+    layout.height = pictureHeight * layout.scale;
     // Halving a negative difference rounds towards zero, which keeps the crop centred too.
     layout.x = (windowWidth - layout.width) / 2;
     layout.y = (windowHeight - layout.height) / 2;
@@ -54,10 +62,57 @@ void widenRow(const uint32_t* source, uint32_t* out, int x0, int x1, int originX
     }
 }
 
+// The frame at a step that is not a whole number of its own pixels (a doubled frame shown at
+// an odd multiple of the picture): each window pixel shows the frame pixel it falls on, which
+// for a doubled frame is exactly the picture pixel.
+void blitRationalScaled(const Surface& frame, const ScaleLayout& layout, uint8_t* target,
+                        int pitchBytes, int targetWidth, int targetHeight) {
+    const int step = layout.scale;
+    const int part = layout.pictureScale;
+    const int x0 = std::max(0, layout.x);
+    const int x1 = std::min(targetWidth, layout.x + layout.width);
+    const int y0 = std::max(0, layout.y);
+    const int y1 = std::min(targetHeight, layout.y + layout.height);
+    if (x0 >= x1 || y0 >= y1) return;
+    std::vector<int> columns(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        columns[static_cast<size_t>(x - x0)] =
+            std::min(frame.width - 1, (x - layout.x) * part / step);
+    }
+    const size_t rowBytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
+    int lastSource = -1;
+    const uint8_t* lastRow = nullptr;
+    for (int y = y0; y < y1; ++y) {
+        const int sourceY = std::min(frame.height - 1, (y - layout.y) * part / step);
+        uint8_t* out = target + static_cast<size_t>(y) * pitchBytes + x0 * sizeof(uint32_t);
+        if (sourceY == lastSource) {
+            std::memcpy(out, lastRow, rowBytes);
+            continue;
+        }
+        const uint32_t* source = frame.row(sourceY);
+        auto* pixels = reinterpret_cast<uint32_t*>(out);
+        for (size_t i = 0; i < columns.size(); ++i) pixels[i] = source[columns[i]] & 0x00FFFFFFu;
+        lastSource = sourceY;
+        lastRow = out;
+    }
+}
+
 } // namespace
 
-void blitIntegerScaled(const Surface& frame, const ScaleLayout& layout, uint8_t* target,
+void blitIntegerScaled(const Surface& frame, const ScaleLayout& given, uint8_t* target,
                        int pitchBytes, int targetWidth, int targetHeight) {
+    if (given.pictureScale > 1 && given.scale % given.pictureScale != 0) {
+        if (!frame.empty() && given.scale > 0) {
+            blitRationalScaled(frame, given, target, pitchBytes, targetWidth, targetHeight);
+        }
+        return;
+    }
+    // A whole step of the frame's own pixels.
+    ScaleLayout layout = given;
+    if (layout.pictureScale > 1) {
+        layout.scale /= layout.pictureScale;
+        layout.pictureScale = 1;
+    }
     const int scale = layout.scale;
     if (frame.empty() || scale <= 0) return;
     const int x0 = std::max(0, layout.x);

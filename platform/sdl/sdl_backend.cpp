@@ -113,6 +113,7 @@ bool SdlBackend::open(const WindowConfig& config) {
     const int width = std::max(1, config.width);
     const int height = std::max(1, config.height);
     fullScreen_ = !config.windowed;
+    pictureScale_ = std::max(1, config.pictureScale);
     const int scale = initialWindowScale(width, height);
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -296,7 +297,11 @@ void SdlBackend::showWithRenderer(const Surface& frame) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      frame.width, frame.height);
         if (!texture_) return;
-        SDL_RenderSetLogicalSize(renderer_, frame.width, frame.height);
+        // The picture's own size, so that the whole steps are steps of the picture.
+        const ScaleLayout picture =
+            integerScaleLayout(frame.width, frame.height, frame.width, frame.height, pictureScale_);
+        SDL_RenderSetLogicalSize(renderer_, frame.width / picture.pictureScale,
+                                 frame.height / picture.pictureScale);
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     }
     SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(),
@@ -322,7 +327,7 @@ void SdlBackend::show(const Surface& frame) {
         return;
     }
     const ScaleLayout layout =
-        integerScaleLayout(frame.width, frame.height, surface->w, surface->h);
+        integerScaleLayout(frame.width, frame.height, surface->w, surface->h, pictureScale_);
     const Uint32 format = surface->format->format;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
         // The usual case: the window holds 0x00RRGGBB pixels, exactly the frame's layout.

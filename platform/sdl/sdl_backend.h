@@ -69,6 +69,7 @@ private:
     bool controllersStarted_ = false;
     bool closed_ = false;
     bool fullScreen_ = false;
+    int pictureScale_ = 1; // see WindowConfig::pictureScale
     // What the game asked for the screen saver; the game may ask before the window opens,
     // so it is applied when video starts.
     bool screenSaverWanted_ = true;

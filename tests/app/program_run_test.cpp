@@ -4,6 +4,7 @@
 #include "tests/support/run_command.h"
 #include "ui/sjis.h"
 
+#include <SDL2/SDL.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -74,8 +75,8 @@ TEST(ProgramRun, BootStepsShowTheirTextsInOrderAndTheSwitchPicksTheEncounterLine
             EXPECT_EQ(firstDifference(bootPicture(step, c.frequent, memory), shot(game, step)), "")
                 << "boot step " << step;
         }
-        // Until the title screen exists, the title mode keeps showing the last boot picture.
-        EXPECT_EQ(firstDifference(bootPicture(5, c.frequent, memory), shot(game, 6)), "");
+        // Then a new game enters the town; this folder holds no maps, so the field is black.
+        EXPECT_EQ(firstDifference(Surface(320, 240), shot(game, 6)), "");
     }
 }
 
@@ -97,7 +98,7 @@ TEST(ProgramRun, EscAndTheCloseButtonEndTheRunAtTheEndOfThatFrame) {
         EXPECT_EQ(run.status, 0) << c.what << "\n" << run.output;
         // Frame 12 is being drawn when the key arrives; it is never presented.
         EXPECT_EQ(run.frames, 11) << c.what << "\n" << run.output;
-        EXPECT_NE(run.output.find("mode=3"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("mode=0"), std::string::npos) << run.output;
     }
 }
 
@@ -118,8 +119,8 @@ TEST(ProgramRun, EndWritesOneStampedBitmapAndTheStampLeavesTheScreen) {
                                  std::regex("NIGHTLARK[0-9a-z]{6}[4-7][0-9a-f]{2}\\.bmp")))
         << files[0];
 
-    const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
-    const Surface screen = bootPicture(5, false, memory);
+    // The field of a folder without maps: black.
+    const Surface screen(320, 240);
     Surface stamped = screen;
     const Surface stamp = loadPicture(game.file("img/copyright.png"));
     ASSERT_EQ(stamp.width, 64);
@@ -153,7 +154,7 @@ TEST(ProgramRun, DoubledDisplayScalesEveryLoopFrameButNotTheBootText) {
     ASSERT_FALSE(memory.empty());
     EXPECT_EQ(firstDifference(bootPicture(5, false, memory, 640, 480), shot(game, 5)), "");
     for (int frame : {6, 7, 12}) {
-        EXPECT_EQ(firstDifference(bootPicture(5, false, memory), shot(game, frame), 2), "")
+        EXPECT_EQ(firstDifference(Surface(320, 240), shot(game, frame), 2), "")
             << "frame " << frame;
     }
 }
@@ -169,14 +170,49 @@ TEST(ProgramRun, MissingSettingsFileStillStarts) {
     EXPECT_EQ(frame.width, 320);
 }
 
-TEST(ProgramRun, MissingFontFallsBackToTheDefaultSet) {
-    ScratchGameFolder chosen("font_05", {{4, 0}, {8, 5}});
-    ScratchGameFolder outOfRange("font_42", {{4, 0}, {8, 42}});
-    for (const ScratchGameFolder* game : {&chosen, &outOfRange}) {
-        const RunResult run = runGame(*game, "", 6, {4, 5});
+// A glyph set that cannot be used (missing, damaged, or a sheet of the wrong size, which would
+// be cut into the wrong pieces) falls back to the default set, and the log says which file was
+// refused and why; no library's raw message reaches it.
+TEST(ProgramRun, UnusableGlyphSetsFallBackToTheDefaultSetWithAReason) {
+    struct Case {
+        const char* name;
+        int set;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"font_05", 5, "glyph set 5 (system/font_05.png) cannot be used: Couldn't open"},
+        {"font_42", 42, "font 42 does not exist"},
+        {"font_damaged", 2,
+         "glyph set 2 (system/font_02.png) cannot be used: the picture is damaged ("},
+        {"font_doubled", 3,
+         "glyph set 3 (system/font_03.png) cannot be used: the picture is 416 x 128, a glyph set "
+         "is 208 x 64"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchGameFolder game(c.name, {{4, 0}, {8, c.set}});
+        if (c.set == 2) {
+            // A few bytes of the compressed pixels overwritten, as a bad download would.
+            std::fstream png(game.file("system/font_02.png"),
+                             std::ios::in | std::ios::out | std::ios::binary);
+            ASSERT_TRUE(png.is_open());
+            png.seekp(60);
+            png.write("\xFF\x00\xFF\x00\xFF\x00", 6);
+        }
+        if (c.set == 3) {
+            SDL_Surface* doubled =
+                SDL_CreateRGBSurfaceWithFormat(0, 416, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(doubled, nullptr);
+            SDL_FillRect(doubled, nullptr, 0xFFFFFFFF);
+            ASSERT_EQ(SDL_SaveBMP(doubled, game.file("system/font_03.png").c_str()), 0);
+            SDL_FreeSurface(doubled);
+        }
+        const RunResult run = runGame(game, "", 6, {4, 5});
         ASSERT_EQ(run.status, 0) << run.output;
-        const std::string memory = readDigits(shot(*game, 4), kMemoryLineY);
-        EXPECT_EQ(firstDifference(bootPicture(5, false, memory), shot(*game, 5)), "");
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("libpng"), std::string::npos) << run.output;
+        const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
+        EXPECT_EQ(firstDifference(bootPicture(5, false, memory), shot(game, 5)), "");
     }
 }
 

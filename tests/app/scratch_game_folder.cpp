@@ -8,11 +8,16 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 ScratchGameFolder::ScratchGameFolder(const std::string& name, const std::map<int, int>& overrides) {
-    path_ = fs::path(testing::TempDir()) / ("nightlark_" + name);
+    // The process id keeps runs of the suite apart that share the temporary folder (two build
+    // folders tested at once on one machine).
+    path_ = fs::path(testing::TempDir()) /
+            ("nightlark_" + name + "_" + std::to_string(static_cast<long>(::getpid())));
     fs::remove_all(path_);
     fs::create_directories(path_ / "system");
     fs::create_directories(path_ / "img");
@@ -32,6 +37,11 @@ ScratchGameFolder::ScratchGameFolder(const std::string& name, const std::map<int
         fs::copy_file(game / f, path_ / f, fs::copy_options::overwrite_existing, missing);
     }
     writeSettings(overrides);
+}
+
+ScratchGameFolder::~ScratchGameFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
 }
 
 void ScratchGameFolder::writeSettings(const std::map<int, int>& overrides) const {

@@ -13,6 +13,9 @@ public:
     // Default settings: windowed, 32-bit, doubled display, screen saver left alone, sleep
     // pacing, screenshots on. overrides: slot → value.
     explicit ScratchGameFolder(const std::string& name, const std::map<int, int>& overrides = {});
+    ~ScratchGameFolder(); // the folder goes with it
+    ScratchGameFolder(const ScratchGameFolder&) = delete;
+    ScratchGameFolder& operator=(const ScratchGameFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& relative) const { return (path_ / relative).string(); }
     void writeSettings(const std::map<int, int>& overrides) const;

@@ -274,7 +274,7 @@ void DialogBehaviourTest::unreadableOrUnfittingFileEndsWithAMessage() {
     QVERIFY(!dialogOpened);
     QCOMPARE(hooks.errors.size(), 1);
     QVERIFY2(hooks.errors[0].contains(mentions), qPrintable(hooks.errors[0]));
-    QVERIFY(hooks.errors[0].contains(QStringLiteral("system\\nlconfig.inf")));
+    QVERIFY(hooks.errors[0].contains(QStringLiteral("system/nlconfig.inf")));
     QCOMPARE(folder.settingsBytes(), before);
 }
 

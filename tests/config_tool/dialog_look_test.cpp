@@ -2,6 +2,7 @@
 // or list entry cut off, help texts fit without scrolling, Japanese drawn with a font that has
 // the glyphs. Also renders the dialog into docs/nl_config.png for the README.
 #include "config_tool/config_texts.h"
+#include "config_tool/config_tool.h"
 #include "tests/config_tool/dialog_test_support.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -53,6 +56,7 @@ private slots:
     void helpTextsFitTheHelpBox();
     void japaneseTextHasGlyphs();
     void rendersThePictureForTheReadme();
+    void problemMessagesBreakOnlyWhereTheyAreWritten();
 
 private:
     std::unique_ptr<ScratchGameFolder> folder_;
@@ -198,6 +202,42 @@ void DialogLookTest::rendersThePictureForTheReadme() {
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
     QCOMPARE(out.write(png), png.size());
+}
+
+// The message box wraps a line that is too long for it wherever it likes, which in Japanese is
+// in the middle of a word: every message of a bad settings file must fit line by line.
+void DialogLookTest::problemMessagesBreakOnlyWhereTheyAreWritten() {
+    using settings::SettingsStatus;
+    const struct {
+        SettingsStatus status;
+        int slot;
+        int value;
+    } problems[] = {
+        {SettingsStatus::cannotOpen, -1, 0},    {SettingsStatus::tooFewValues, 200, 0},
+        {SettingsStatus::badValue, 123, 0},     {SettingsStatus::outOfRange, 8, -2147483647},
+        {SettingsStatus::outOfRange, 12, 1000}, {SettingsStatus::cannotCreate, -1, 0},
+        {SettingsStatus::writeFailed, -1, 0},
+    };
+    for (const auto& p : problems) {
+        settings::SettingsResult result;
+        result.status = p.status;
+        result.slot = p.slot;
+        result.value = p.value;
+        result.osError = p.status == SettingsStatus::writeFailed ? ENOSPC : 0;
+        const QString text =
+            describeSettingsProblem(result, settings::nativePath(settings::kGamePath));
+        QVERIFY2(text.contains(QStringLiteral("system/nlconfig.inf")), qPrintable(text));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("NIGHTLARK 設定"), text);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QFontMetrics metrics(label->font());
+        const int shown =
+            metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, text).height() /
+            metrics.lineSpacing();
+        QCOMPARE(shown, static_cast<int>(text.count(QLatin1Char('\n'))) + 1);
+    }
 }
 
 int runDialogLookTests(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class ScratchFolder {
@@ -17,7 +18,9 @@ public:
         for (char& c : name) {
             if (c == '/') c = '_';
         }
-        path_ = std::filesystem::temp_directory_path() / ("nl_data_" + name);
+        // The process id keeps suites apart that run at once on one machine.
+        path_ = std::filesystem::temp_directory_path() /
+                ("nl_data_" + name + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -21,9 +23,14 @@ class KitDemoRun : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(testing::TempDir()) / (std::string("kit_demo_") + info->name());
+        dir_ = fs::path(testing::TempDir()) /
+               (std::string("kit_demo_") + info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
     }
     CommandResult runner(const std::string& args) {
         return runCommand(std::string(KIT_DEMO_RUN) + " --game " + dir_.string() + " " + args);
@@ -194,6 +201,73 @@ TEST_F(KitDemoRun, BadScriptsAndOptionsStopBeforeTheGame) {
     run = runner("--frames 2 --shot 5:" + file("late.png"));
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_NE(run.output.find("frame 5 was not saved"), std::string::npos) << run.output;
+}
+
+TEST_F(KitDemoRun, RelativeFilesMeanWhereTheRunnerStartedAndTheirFoldersAreMade) {
+    fs::create_directories(dir_ / "game");
+    const CommandResult run =
+        runCommand("cd " + dir_.string() + " && " + KIT_DEMO_RUN +
+                   " --game game --frames 3 --shot 2:out/shots/s.png --dump-frames out/dump"
+                   " --audio out/sound/a.wav");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "out/shots/s.png"));
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "out/dump/frame_000003.png"));
+    EXPECT_GT(fs::file_size(dir_ / "out/sound/a.wav"), 44u);
+    EXPECT_FALSE(fs::exists(dir_ / "game/out"));
+}
+
+TEST_F(KitDemoRun, FilesThatCannotBeWrittenFailTheRun) {
+    std::ofstream(file("in_the_way")) << "a file, not a folder";
+    struct Case {
+        std::string args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--shot 2:" + file("in_the_way") + "/s.png", 2, "cannot make the folder"},
+        {"--dump-frames " + file("in_the_way"), 2, "cannot make the folder"},
+        {"--audio " + file("in_the_way") + "/a.wav", 2, "cannot make the folder"},
+        {"--audio " + file(""), 2, "cannot write the sound"},
+        {"--shot 2:/dev/full", 3, "cannot write frame 2 to /dev/full"},
+        {"--dump-frames /proc", 3, "cannot write frame 1 to /proc/frame_000001.png"},
+        {"--audio /dev/full", 3, "cannot write the sound to /dev/full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CommandResult run = runner("--frames 3 " + c.args);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(KitDemoRun, WithoutFramesOrACloseLineTheRunEndsAfterTheLastThingAskedFor) {
+    std::ofstream(file("late.txt")) << "5 press X\n40 release X\n";
+    struct Case {
+        std::string args;
+        const char* frames;
+    };
+    const Case cases[] = {
+        {"", "frames=60 "},
+        {"--script " + file("late.txt"), "frames=100 "},
+        {"--script " + file("late.txt") + " --shot 70:" + file("s.png"), "frames=130 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CommandResult run = runner(c.args);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.frames), std::string::npos) << run.output;
+    }
+    EXPECT_NE(runner("--help").output.find("the run ends 60"), std::string::npos);
+}
+
+TEST_F(KitDemoRun, AnUnknownOptionIsUnknownWhereverItStands) {
+    for (const char* args : {"--bogus", "--bogus 3", "--frames 3 --bogus"}) {
+        const CommandResult run = runner(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.output.find("unknown option --bogus"), std::string::npos) << run.output;
+    }
+    const CommandResult run = runner("--frames");
+    EXPECT_NE(run.output.find("--frames needs a value"), std::string::npos) << run.output;
 }
 
 // Under the sanitizers: the desktop-bus library's own leftovers are not ours to report.

@@ -9,9 +9,9 @@
 #include "ui/message_system.h"
 #include "ui/sjis.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -263,8 +263,8 @@ TEST_F(EventScriptTest, MapChangeWipesAndEntersTheNewMapAtItsTile) {
 }
 
 TEST_F(EventScriptTest, ScriptedBattleTakesTheBlockAndWaitsForTheField) {
-    script.setText("*9\n" + command("@125,26,26") + "\n" + command("@124,0,7,8,1,2,3,1,5") +
-                   "\n" + codes("AFTER") + "\n");
+    script.setText("*9\n" + command("@125,26,26") + "\n" + command("@124,0,7,8,1,2,3,1,5") + "\n" +
+                   codes("AFTER") + "\n");
     script.start(9, -1, 1);
     script.frame();
     ASSERT_EQ(links.calls, std::vector<std::string>{"battle"});

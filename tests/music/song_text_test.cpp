@@ -50,12 +50,44 @@ TEST(SongText, MistakesNameTheirLine) {
         {"track 0 wave 1\n[c d", "line 2: [ without ]"},
         {"track 0 wave 1\nc?", "line 2: unexpected '?'"},
         {"loop 10 5", "line 1: loop START END"},
+        {"track 0 wave 1\nl99999999999999999999", "line 2: length 1-255"},
     };
     for (const auto& c : cases) {
         const SongTextResult r = compileSongText(c.text);
         EXPECT_FALSE(r.ok) << c.text;
         EXPECT_EQ(r.error, c.error) << c.text;
     }
+}
+
+// Repeats are counted while they expand: a text whose repeats would run to millions of notes,
+// ticks or steps is refused at once instead of filling the memory or never ending.
+TEST(SongText, RunawayRepeatsAreRefusedAtOnce) {
+    auto nested = [](const std::string& inner, int levels) {
+        std::string text = inner;
+        for (int i = 0; i < levels; ++i) text = "[" + text + "]99";
+        return text;
+    };
+    const struct {
+        std::string body;
+        const char* error;
+    } cases[] = {
+        {nested("c", 4), "line 2: track 0 has more than 4096 notes"},
+        {nested("c", 10), "line 2: track 0 has more than 4096 notes"},
+        {nested("r255", 10), "line 2: the track runs past the last tick a song holds"},
+        {nested("o4", 10), "line 2: the repeats expand to more than the song can hold"},
+        {nested("", 10), "line 2: the repeats expand to more than the song can hold"},
+        {std::string(5000, '[') + "c" + std::string(5000, ']'),
+         "line 2: repeats nested more than 32 deep"},
+    };
+    for (const auto& c : cases) {
+        const SongTextResult r = compileSongText("track 0 wave 1\n" + c.body);
+        EXPECT_FALSE(r.ok) << c.body.substr(0, 40);
+        EXPECT_EQ(r.error, c.error) << c.body.substr(0, 40);
+    }
+    // A full track of repeated notes is still a song.
+    const SongTextResult full = compileSongText("track 0 wave 1\n[[c]64]64");
+    ASSERT_TRUE(full.ok) << full.error;
+    EXPECT_EQ(full.song.tracks[0].noteCount, 4096);
 }
 
 } // namespace

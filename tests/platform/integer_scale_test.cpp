@@ -57,6 +57,49 @@ Surface numbered(int w, int h) {
 
 // Every window pixel shows the source pixel it covers; padding past the row end and the
 // border area are left alone (the borders are filled separately).
+Surface doubled(const Surface& picture) {
+    Surface s(picture.width * 2, picture.height * 2);
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) s.row(y)[x] = picture.row(y / 2)[x / 2];
+    return s;
+}
+
+// The doubled display hands over the picture already doubled; the window still enlarges the
+// picture by the largest whole step of its own pixels, so on a 1024 x 768 screen both fill
+// 960 x 720, and the doubled frame shows exactly what the plain picture shows.
+TEST(IntegerScale, ADoubledFrameIsEnlargedByWholeStepsOfThePicture) {
+    struct Case {
+        int ww, wh;
+        int scale, x, y;
+    };
+    const Case screens[] = {
+        {1024, 768, 3, 32, 24}, {1280, 1024, 4, 0, 32},   {800, 600, 2, 80, 60},
+        {640, 480, 2, 0, 0},    {1920, 1080, 4, 320, 60},
+    };
+    for (const Case& c : screens) {
+        const ScaleLayout plain = integerScaleLayout(320, 240, c.ww, c.wh);
+        const ScaleLayout twice = integerScaleLayout(640, 480, c.ww, c.wh, 2);
+        for (const ScaleLayout& l : {plain, twice}) {
+            EXPECT_EQ(l.scale, c.scale) << c.ww << "x" << c.wh;
+            EXPECT_EQ(l.x, c.x) << c.ww << "x" << c.wh;
+            EXPECT_EQ(l.y, c.y) << c.ww << "x" << c.wh;
+            EXPECT_EQ(l.width, 320 * c.scale);
+            EXPECT_EQ(l.height, 240 * c.scale);
+        }
+    }
+    // Odd and even steps, and a window smaller than the picture: pixel for pixel the same.
+    const Surface picture = numbered(8, 6);
+    const Surface frame = doubled(picture);
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{30, 20}, {35, 26}, {17, 13}, {7, 5}}) {
+        Target fromPicture(w, h, w + 3);
+        Target fromFrame(w, h, w + 3);
+        fromPicture.blit(picture, integerScaleLayout(8, 6, w, h));
+        fromFrame.blit(frame, integerScaleLayout(16, 12, w, h, 2));
+        EXPECT_EQ(fromFrame.pixels, fromPicture.pixels) << w << "x" << h;
+    }
+}
+
 TEST(IntegerScale, NearestNeighbourEnlargementWithPitch) {
     const Surface frame = numbered(4, 3);
     Target t(15, 11, 17);

@@ -142,6 +142,34 @@ TEST_F(SdlBackendTest, FullScreenFromTheStart) {
     EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Full screen with the doubled display: the 320 x 240 picture fills the screen by the largest
+// whole step (3 x on the stand-in driver's 1024 x 768 screen), as it does without it.
+TEST_F(SdlBackendTest, FullScreenEnlargesTheDoubledPictureLikeThePlainOne) {
+    for (const int pictureScale : {1, 2}) {
+        SCOPED_TRACE(pictureScale);
+        SdlBackend backend;
+        WindowConfig config;
+        config.windowed = false;
+        config.width = 320 * pictureScale;
+        config.height = 240 * pictureScale;
+        config.pictureScale = pictureScale;
+        ASSERT_TRUE(backend.open(config));
+        EXPECT_TRUE(backend.pumpEvents());
+        backend.present(quarters(config.width, config.height));
+        SDL_Surface* surface = SDL_GetWindowSurface(backend.window());
+        ASSERT_EQ(surface->w, 1024);
+        ASSERT_EQ(surface->h, 768);
+        EXPECT_EQ(windowPixel(backend.window(), 31, 200), 0u);
+        EXPECT_EQ(windowPixel(backend.window(), 32, 24), 0x103000u);
+        EXPECT_EQ(windowPixel(backend.window(), 511, 383), 0x103000u);
+        EXPECT_EQ(windowPixel(backend.window(), 512, 384), 0x004020u);
+        EXPECT_EQ(windowPixel(backend.window(), 991, 743), 0x004020u);
+        EXPECT_EQ(windowPixel(backend.window(), 992, 743), 0u);
+        EXPECT_EQ(windowPixel(backend.window(), 991, 744), 0u);
+        backend.close();
+    }
+}
+
 // Without a window system: neither the X11 driver asked for by name nor SDL's own choice
 // (which falls back to drivers that draw nowhere) may give a window nobody can see.
 TEST_F(SdlBackendTest, NoDisplaySaysSoAndFails) {

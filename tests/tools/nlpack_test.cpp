@@ -1,5 +1,6 @@
 // nlpack as players use it: every verb round-trips, and each kind of failure gives one clear
 // line on stderr and the right exit status.
+#include "content/icons/slot_icons.h"
 #include "data/data_scrambler.h"
 #include "data/pack_codec.h"
 #include "data/slot_icon_pack.h"
@@ -7,7 +8,9 @@
 #include "tests/data/test_files.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/wait.h>
 
 namespace {
@@ -35,9 +38,7 @@ protected:
 TEST_F(NlpackTest, EveryVerbRoundTrips) {
     const auto record = sample::saveRecord();
     folder.write("plain.bin", record);
-    std::vector<uint8_t> store(SlotIconPack::kStoreSize);
-    for (size_t i = 0; i < store.size(); ++i) store[i] = static_cast<uint8_t>(i / 756);
-    folder.write("system/package16.grp", store);
+    folder.write("system/package16.grp", makeSlotIconStore());
 
     struct Case {
         const char* there;
@@ -47,7 +48,8 @@ TEST_F(NlpackTest, EveryVerbRoundTrips) {
         {"compress plain.bin packed.bin", "expand packed.bin back.bin"},
         {"scramble plain.bin packed.bin", "scramble packed.bin back.bin"},
         {"flip plain.bin packed.bin", "flip packed.bin back.bin"},
-        {"wrap-slot plain.bin packed.bin --slot 9", "strip-slot packed.bin back.bin"},
+        {"wrap-slot plain.bin packed.bin --slot 9 --icons system/package16.grp",
+         "strip-slot packed.bin back.bin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.there);
@@ -65,7 +67,8 @@ TEST_F(NlpackTest, EveryVerbRoundTrips) {
     const auto slot = (run("wrap-slot plain.bin slot.ico --slot 9 --icons system/package16.grp"),
                        folder.read("slot.ico"));
     ASSERT_EQ(slot.size(), 766 + packed.size());
-    EXPECT_EQ(slot[16], 9);
+    const auto store = makeSlotIconStore();
+    EXPECT_TRUE(std::equal(slot.begin() + 16, slot.begin() + 766, store.begin() + 9 * 756));
     EXPECT_TRUE(std::equal(packed.begin(), packed.end(), slot.begin() + 766));
 }
 
@@ -73,6 +76,9 @@ TEST_F(NlpackTest, FailuresGiveOneLineAndAStatus) {
     folder.write("plain.bin", sample::text(5000));
     std::vector<uint8_t> broken = {6, 0, 0, 0, 0x30, 0x98, 0x8C, 0x7C};
     folder.write("broken.bin", broken);
+    folder.write("twelve_k.bin", sample::text(SlotIconPack::kStoreSize));
+    folder.write("short.bin", std::vector<uint8_t>(500, 0));
+    folder.write("head_only.bin", std::vector<uint8_t>(766, 0));
     struct Case {
         const char* args;
         int status;
@@ -86,7 +92,15 @@ TEST_F(NlpackTest, FailuresGiveOneLineAndAStatus) {
          "'broken.bin' is corrupt at byte 7 bit 3: code 259 is not defined (258 codes exist); 3 "
          "of 6 bytes expanded"},
         {"expand plain.bin out.bin", 1, "is corrupt"},
-        {"wrap-slot plain.bin out.bin --slot 3", 1, "cannot read 'system/package16.grp'"},
+        {"wrap-slot plain.bin out.bin --slot 3 --icons system/package16.grp", 1,
+         "cannot read 'system/package16.grp'"},
+        {"wrap-slot plain.bin out.bin --slot 3 --icons plain.bin", 1,
+         "'plain.bin' is not an icon store: 5000 bytes, not the 12096 of 16 icons"},
+        {"wrap-slot plain.bin out.bin --slot 3 --icons twelve_k.bin", 1,
+         "'twelve_k.bin' is not an icon store: icon 0 does not start like a 32 x 32 icon"},
+        {"strip-slot short.bin out.bin", 1,
+         "'short.bin' is not a save slot: 500 bytes, but a slot is the 766-byte icon head"},
+        {"strip-slot head_only.bin out.bin", 1, "766 bytes, but a slot is the 766-byte icon"},
         {"", 2, "no verb"},
         {"squash a b", 2, "unknown verb 'squash'"},
         {"compress plain.bin", 2, "expected an input and an output"},
@@ -107,6 +121,21 @@ TEST_F(NlpackTest, FailuresGiveOneLineAndAStatus) {
     // --partial keeps what could be expanded.
     EXPECT_EQ(run("expand broken.bin out.bin --partial").status, 1);
     EXPECT_EQ(folder.read("out.bin"), (std::vector<uint8_t>{'a', 'b', 'c'}));
+}
+
+// Like the game, the tool takes the icon store of the folder it lives in, wherever it is
+// started from.
+TEST_F(NlpackTest, WrapSlotTakesTheIconsOfTheToolsOwnGameFolder) {
+    folder.write("plain.bin", sample::saveRecord());
+    ASSERT_EQ(run("wrap-slot plain.bin slot.ico --slot 4").status, 0);
+    const auto slot = folder.read("slot.ico");
+    std::ifstream in(std::filesystem::path(NLPACK_PATH).parent_path() / "system/package16.grp",
+                     std::ios::binary);
+    const std::vector<uint8_t> store((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    ASSERT_EQ(store.size(), SlotIconPack::kStoreSize);
+    ASSERT_GE(slot.size(), 766u);
+    EXPECT_TRUE(std::equal(slot.begin() + 16, slot.begin() + 766, store.begin() + 4 * 756));
 }
 
 TEST_F(NlpackTest, EveryVerbHasHelp) {

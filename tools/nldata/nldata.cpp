@@ -1,25 +1,30 @@
 // nldata: loads the tables of a game folder exactly as the game does at start-up and prints
 // one of them as readable JSON, for modders and for tests.
 //
-//   nldata items|enemies|recipes|maps|encounters|pictures|effects GAME_DIR
+//   nldata items|enemies|recipes|maps|encounters|pictures|effects [GAME_DIR]
 //
-// Records the game would reject or shorten are listed under "issues"; tables whose file is
-// missing under "missing".
-#include "party/battle_tables.h"
-#include "party/random_source.h"
+// Records the game would reject or shorten are listed under "issues". A table whose own file
+// is missing is an error; files it only borrows names from are listed under "missing".
 #include "data/data_scrambler.h"
 #include "data/game_folder.h"
+#include "party/battle_tables.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
 #include "party/game_table_files.h"
 #include "party/item_vocabulary.h"
+#include "party/random_source.h"
 #include "party/stored_text.h"
 #include "party/table_loader.h"
+#include "platform/executable_folder.h"
 #include "ui/sjis.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using nlohmann::ordered_json;
 
@@ -35,15 +40,17 @@ ordered_json words(const int32_t* w, int count) {
     return a;
 }
 
+bool allZero(const std::array<int32_t, 64>& w) {
+    return std::all_of(w.begin(), w.end(), [](int32_t v) { return v == 0; });
+}
+
 ordered_json items(const GameState& s) {
     ordered_json out = ordered_json::array();
     for (int id = 0; id < ItemTable::kCount; ++id) {
         const ItemRecord& r = s.items.at(id);
-        if (r.kind() == 0 && id != 0) {
-            bool empty = true;
-            for (int32_t w : r.words) empty = empty && w == 0;
-            if (empty) continue;
-        }
+        // Every record the table gave a name, a description or a number is shown, also those
+        // with only words (the names a property scan reads).
+        if (id != 0 && r.name[0] == 0 && r.description[0] == 0 && allZero(r.words)) continue;
         ordered_json j;
         j["id"] = id;
         j["name"] = text(r.name);
@@ -72,7 +79,7 @@ ordered_json enemies(const GameState& s) {
     ordered_json out = ordered_json::array();
     for (int id = 0; id < EnemyTable::kCount; ++id) {
         const EnemyRecord& r = s.enemies.at(id);
-        if (r.name[0] == 0 && r.words[kEnemyHp] == 0) continue;
+        if (r.name[0] == 0 && allZero(r.words)) continue;
         ordered_json j;
         j["id"] = id;
         j["name"] = text(r.name);
@@ -190,24 +197,106 @@ ordered_json effects(const GameFolder& folder, TableIssues& issues,
     return out;
 }
 
+// The game unpacks each scrambled table into a temporary file of its folder; a tool that only
+// looks must not write there (two runs at once would delete each other's file, and the folder
+// may be read-only), so it unpacks into a private temporary file instead.
+class LookingTableFiles : public GameTableFiles {
+public:
+    LookingTableFiles(const DataScrambler& scrambler, const GameFolder& folder)
+        : GameTableFiles(scrambler, nullptr, folder, false), scrambler_(scrambler),
+          folder_(folder) {}
+
+    std::FILE* openPacked(const char* gamePath) override {
+        std::FILE* in = folder_.open(gamePath, "rb");
+        if (in == nullptr) return nullptr;
+        std::vector<uint8_t> bytes;
+        uint8_t block[8192];
+        size_t n;
+        while ((n = std::fread(block, 1, sizeof block, in)) > 0) {
+            bytes.insert(bytes.end(), block, block + n);
+        }
+        const bool readFailed = std::ferror(in) != 0;
+        std::fclose(in);
+        if (readFailed) return nullptr;
+        scrambler_.apply(bytes);
+        std::FILE* text = std::tmpfile();
+        if (text == nullptr) return nullptr;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), text) != bytes.size()) {
+            std::fclose(text);
+            return nullptr;
+        }
+        std::rewind(text);
+        return text;
+    }
+    void finishPacked() override {} // nothing was left in the game folder
+
+private:
+    const DataScrambler& scrambler_;
+    GameFolder folder_;
+};
+
+// Which files each table is made from: its own file first, then those it takes names from.
+struct TableFiles {
+    const char* table;
+    std::vector<const char*> files;
+};
+
+const TableFiles kTables[] = {
+    {"items", {kItemTablePath}},
+    {"enemies", {kEnemyTablePath, kItemTablePath}},
+    {"recipes", {kRecipeTablePath, kItemTablePath}},
+    {"maps", {kTextTablePath}},
+    {"encounters", {kEncounterTablePath, kEnemyTablePath}},
+    {"pictures", {kEnemyPicturePath}},
+    {"effects", {kEffectTablePath}},
+};
+
+const char kUsage[] =
+    "usage: nldata items|enemies|recipes|maps|encounters|pictures|effects [GAME_DIR]\n"
+    "Prints one table of the game folder (default: the folder nldata lives in) as JSON, as\n"
+    "the game loads it, with an \"issues\" list of records the game would reject or shorten.\n"
+    "Exit status: 0 done, 1 the game folder or the table's file cannot be read, 2 wrong\n"
+    "arguments.\n";
+
+// A game path as the host writes it, inside the folder.
+std::string shownPath(const GameFolder& folder, const char* gamePath) {
+    return folder.nativePath(gamePath);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr
-            << "usage: nldata items|enemies|recipes|maps|encounters|pictures|effects GAME_DIR\n";
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc != 2 && argc != 3) {
+        std::cerr << kUsage;
         return 2;
     }
     const std::string what = argv[1];
-    const GameFolder folder(argv[2]);
+    const TableFiles* table = nullptr;
+    for (const TableFiles& t : kTables) {
+        if (what == t.table) table = &t;
+    }
+    if (table == nullptr) {
+        std::cerr << "nldata: unknown table " << what << "\n" << kUsage;
+        return 2;
+    }
+    const std::string root = argc == 3 ? std::string(argv[2]) : executableFolder().string();
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        std::cerr << "nldata: no game folder " << root << "\n";
+        return 1;
+    }
+    const GameFolder folder(root);
+
     EventFlags flags;
     SeededRandom random(1);
     static GameState state(flags, random);
     DataScrambler scrambler(folder);
-    GameTableFiles files(scrambler, nullptr, folder, false);
+    LookingTableFiles files(scrambler, folder);
     TableLoadReport report = loadTables(state, files);
-    // Icons are the kit's business; a tool has no use for them.
-    std::erase(report.missing, std::string(kMaterialIconPath));
 
     ordered_json out;
     out["table"] = what;
@@ -223,17 +312,33 @@ int main(int argc, char** argv) {
         out["records"] = encounters(state);
     } else if (what == "pictures") {
         out["records"] = pictures(folder, report.issues, report.missing);
-    } else if (what == "effects") {
-        out["records"] = effects(folder, report.issues, report.missing);
     } else {
-        std::cerr << "nldata: unknown table " << what << "\n";
-        return 2;
+        out["records"] = effects(folder, report.issues, report.missing);
+    }
+    if (std::find(report.missing.begin(), report.missing.end(), table->files[0]) !=
+        report.missing.end()) {
+        std::cerr << "nldata: cannot read the " << what << " table "
+                  << shownPath(folder, table->files[0]) << "\n";
+        return 1;
     }
     ordered_json issues = ordered_json::array();
     for (const TableIssue& i : report.issues)
         issues.push_back({{"table", i.table}, {"record", i.record}, {"message", i.message}});
     out["issues"] = issues;
-    out["missing"] = report.missing;
+    // Only the files this table is made from: the others (and the save folder's slot list,
+    // which a new game does not have yet) say nothing about it.
+    ordered_json missing = ordered_json::array();
+    for (const std::string& path : report.missing) {
+        for (const char* file : table->files) {
+            if (path == file) missing.push_back(shownPath(folder, file));
+        }
+    }
+    out["missing"] = missing;
     std::cout << out.dump(2) << "\n";
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "nldata: cannot write the output\n";
+        return 1;
+    }
     return 0;
 }

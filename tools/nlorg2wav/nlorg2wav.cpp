@@ -1,8 +1,10 @@
 // nlorg2wav: plays a song through the game's music engine and mixer and writes what it hears
 // to a wave file (44100 Hz, 16-bit stereo), or, with --live, plays it on the audio device.
 #include "music/music_player.h"
+#include "music/song.h"
 #include "music/song_engine.h"
 #include "music/song_messages.h"
+#include "platform/executable_folder.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
 #include "ui/name_list.h"
@@ -11,23 +13,45 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-void usage() {
-    std::fprintf(
-        stderr, "usage: nlorg2wav [--seconds N] [--game DIR] [--effect FILE.wav] SONG OUT.wav\n"
-                "       nlorg2wav --live [--seconds N] [--game DIR] [--effect FILE.wav] SONG\n"
-                "  SONG is a song file (.org) or a song number of the game folder's music list.\n"
-                "  --game DIR   the game folder holding Org\\Wave100.dat and Org\\music.csv"
-                " (default: .)\n"
-                "  --seconds N  how long to play (default 60)\n"
-                "  --effect F   also play a sound effect file at the start\n"
-                "  --live       play on the audio device in real time instead of writing a file\n");
+constexpr double kMaxSeconds = 3600;
+
+void usage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: nlorg2wav [--seconds N] [--game DIR] [--effect FILE.wav] SONG OUT.wav\n"
+                 "       nlorg2wav --live [--seconds N] [--game DIR] [--effect FILE.wav] SONG\n"
+                 "  SONG is a song file (.org) or a song number of the game folder's music list.\n"
+                 "  --game DIR   the game folder holding Org/Wave100.dat and Org/music.csv"
+                 " (default: the folder nlorg2wav lives in)\n"
+                 "  --seconds N  how long to play, above 0 and at most 3600 (default 60)\n"
+                 "  --effect F   also play a sound effect file at the start\n"
+                 "  --live       play on the audio device in real time instead of writing a file\n"
+                 "Drum samples are looked for in the Org folder beside the song. Exit status: 0\n"
+                 "done, 1 a file could not be read or written, 2 wrong arguments.\n");
+}
+
+int usageError(const std::string& problem) {
+    std::fprintf(stderr, "nlorg2wav: %s\n", problem.c_str());
+    usage(stderr);
+    return 2;
+}
+
+// The engine's message in the game's words, with what it means.
+std::string songProblem(const std::string& message) {
+    if (message == "ファイルにアクセスできません") return message + " (the file cannot be read)";
+    if (message == "このファイルは使えません") {
+        return message + " (not a song file, cut short, or more notes than a track holds)";
+    }
+    return message.empty() ? std::string("unknown problem") : message;
 }
 
 // Game paths use backslashes; the song's drum samples are found from its path.
@@ -35,6 +59,33 @@ std::string toGamePath(const std::string& path) {
     std::string game = path;
     std::replace(game.begin(), game.end(), '/', '\\');
     return game;
+}
+
+// The music engine reports through message boxes in the game's words, without file names; the
+// tool keeps them and says which file they were about.
+class ToolSongMessages : public SongMessages {
+public:
+    void messageBox(const char* text, const char* /*title*/) override {
+        if (std::string_view(text) == kMissingDrum) {
+            ++missingDrums;
+        } else {
+            last = text;
+        }
+    }
+    void errorLog(const char* line) override { last = line; }
+
+    static constexpr std::string_view kMissingDrum = "ファイルハンドル取得失敗";
+    std::string last;
+    int missingDrums = 0;
+};
+
+// The folder a song's drum samples are looked for in (beside the song, in its Org folder), as
+// the host writes it.
+std::string drumFolder(const std::string& gamePath) {
+    std::string path = drumSamplePath(gamePath, 0);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).parent_path().string();
 }
 
 bool isNumber(const std::string& s) {
@@ -46,34 +97,44 @@ bool isNumber(const std::string& s) {
 
 int main(int argc, char** argv) {
     double seconds = 60;
-    std::string game = ".";
+    // Like the game, the tool belongs to the folder it lives in.
+    std::string game = executableFolder().string();
+    if (game.empty()) game = ".";
     std::string effect;
     bool live = false;
-    std::string positional[2];
-    int count = 0;
+    std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--seconds" && i + 1 < argc) {
-            seconds = std::atof(argv[++i]);
-        } else if (arg == "--game" && i + 1 < argc) {
+        const bool takesValue = arg == "--seconds" || arg == "--game" || arg == "--effect";
+        if (takesValue && i + 1 >= argc) return usageError(arg + " needs a value");
+        if (arg == "--seconds") {
+            const std::string value = argv[++i];
+            char* end = nullptr;
+            seconds = std::strtod(value.c_str(), &end);
+            if (value.empty() || *end != '\0' || !(seconds > 0) || seconds > kMaxSeconds) {
+                return usageError("--seconds needs a number above 0 and at most " +
+                                  std::to_string(static_cast<int>(kMaxSeconds)) + ", not \"" +
+                                  value + "\"");
+            }
+        } else if (arg == "--game") {
             game = argv[++i];
-        } else if (arg == "--effect" && i + 1 < argc) {
+        } else if (arg == "--effect") {
             effect = argv[++i];
         } else if (arg == "--live") {
             live = true;
         } else if (arg == "-h" || arg == "--help") {
-            usage();
+            usage(stdout);
             return 0;
-        } else if (count < 2 && !arg.starts_with("--")) {
-            positional[count++] = arg;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError("unknown option " + arg);
         } else {
-            usage();
-            return 2;
+            positional.push_back(arg);
         }
     }
-    if (count != (live ? 1 : 2) || seconds <= 0 || seconds > 3600) {
-        usage();
-        return 2;
+    const size_t wanted = live ? 1 : 2;
+    if (positional.size() != wanted) {
+        return usageError(live ? "--live plays one SONG and writes no file"
+                               : "expected a SONG and an OUT.wav file");
     }
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -84,28 +145,38 @@ int main(int argc, char** argv) {
     if (!effect.empty()) effect = fs::absolute(effect, ec).string();
     fs::current_path(game, ec);
     if (ec) {
-        std::fprintf(stderr, "nlorg2wav: no game folder %s\n", game.c_str());
+        std::fprintf(stderr, "nlorg2wav: cannot enter the game folder %s: %s\n", game.c_str(),
+                     ec.message().c_str());
         return 1;
     }
+    const std::string gameShown = fs::current_path(ec).string();
 
+    std::string songShown = song; // as the messages name it
     if (isNumber(song)) {
         std::string list;
         if (!readGameTextFile("Org\\music.csv", list)) {
-            std::fprintf(stderr, "nlorg2wav: no Org/music.csv in %s\n", game.c_str());
+            std::fprintf(stderr, "nlorg2wav: cannot read the music list %s/Org/music.csv\n",
+                         gameShown.c_str());
             return 1;
         }
         const NameList names = parseNameList(list, kMaxSongs, kSongNameBytes);
         const size_t n = static_cast<size_t>(std::atoi(song.c_str()));
         if (n >= names.names.size() || names.names[n].empty()) {
-            std::fprintf(stderr, "nlorg2wav: the music list has no song %zu\n", n);
+            std::fprintf(stderr, "nlorg2wav: the music list %s/Org/music.csv has no song %zu\n",
+                         gameShown.c_str(), n);
             return 1;
         }
         song = names.names[n];
+        songShown = gameShown + "/" + song;
+        std::replace(songShown.begin(), songShown.end(), '\\', '/');
     } else {
         song = toGamePath(song);
     }
 
-    if (DxStartSound(live ? DxSoundOutput::Live : DxSoundOutput::Offline) != 0) return 1;
+    if (DxStartSound(live ? DxSoundOutput::Live : DxSoundOutput::Offline) != 0) {
+        std::fprintf(stderr, "nlorg2wav: --live needs a sound device and none is available\n");
+        return 1;
+    }
     if (!live && DxRecordSound(out.c_str()) != 0) {
         std::fprintf(stderr, "nlorg2wav: cannot write %s\n", out.c_str());
         DxEndSound();
@@ -113,20 +184,33 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        SongEngine engine(kitSongMessages());
+        ToolSongMessages messages;
+        SongEngine engine(messages);
         engine.setDevice(DxGetDirectSound());
-        if (!engine.loadWaveBank("Org\\Wave100.dat")) {
-            std::fprintf(stderr, "nlorg2wav: no Org/Wave100.dat in %s\n", game.c_str());
+        const bool haveWaves = engine.loadWaveBank("Org\\Wave100.dat");
+        if (haveWaves) engine.initSong();
+        if (!haveWaves) {
+            std::fprintf(stderr, "nlorg2wav: cannot read the waveforms %s/Org/Wave100.dat\n",
+                         gameShown.c_str());
+            status = 1;
+        } else if (engine.loadSong(song.c_str()) != 1) {
+            std::fprintf(stderr, "nlorg2wav: cannot load the song %s: %s\n", songShown.c_str(),
+                         songProblem(messages.last).c_str());
             status = 1;
         } else {
-            engine.initSong();
-            if (engine.loadSong(song.c_str()) != 1) {
+            if (messages.missingDrums > 0) {
+                std::fprintf(stderr,
+                             "nlorg2wav: %d drum sample%s missing from %s; the song plays "
+                             "without %s\n",
+                             messages.missingDrums, messages.missingDrums == 1 ? " is" : "s are",
+                             drumFolder(song).c_str(), messages.missingDrums == 1 ? "it" : "them");
+            }
+            const int sound = effect.empty() ? -1 : DxLoadSound(toGamePath(effect).c_str(), 1);
+            if (!effect.empty() && sound == -1) {
+                std::fprintf(stderr, "nlorg2wav: cannot load the sound effect %s\n",
+                             effect.c_str());
                 status = 1;
             } else {
-                const int sound = effect.empty() ? -1 : DxLoadSound(toGamePath(effect).c_str(), 1);
-                if (!effect.empty() && sound == -1) {
-                    std::fprintf(stderr, "nlorg2wav: cannot load %s\n", effect.c_str());
-                }
                 engine.start();
                 if (sound != -1) DxPlaySound(sound, kDxPlayBackground, 1);
                 const auto ms = static_cast<uint32_t>(seconds * 1000);
@@ -140,6 +224,12 @@ int main(int argc, char** argv) {
         }
         engine.release();
     }
+    if (!live && DxFinishRecording() != 0) {
+        std::fprintf(stderr, "nlorg2wav: cannot write %s: the file is incomplete\n", out.c_str());
+        status = 1;
+    }
     DxEndSound();
+    // A file that holds no song must not pass for one; devices and pipes stay as they are.
+    if (status != 0 && !live && fs::is_regular_file(out, ec)) fs::remove(out, ec);
     return status;
 }

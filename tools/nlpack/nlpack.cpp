@@ -1,6 +1,7 @@
 // nlpack: converts every packed file of the game to its plain form and back, so players and
 // modders can open a map, a table, a script or a save, change it and put it back.
 #include "data/data_scrambler.h"
+#include "data/game_folder.h"
 #include "data/pack_codec.h"
 #include "data/slot_icon_pack.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -39,7 +41,8 @@ const Verb kVerbs[] = {
      "Flips every byte of an event script (map/*.msc scripts). Flipping again restores it.\n"},
     {"wrap-slot", "wrap-slot IN OUT --slot N [--icons FILE]",
      "Makes a save slot file from an uncompressed save record: the slot's icon (N = 0-15)\n"
-     "from the icon store FILE (default system/package16.grp), then the compressed record.\n"
+     "from the icon store FILE (default: system/package16.grp of the game folder nlpack\n"
+     "lives in), then the compressed record.\n"
      "The result opens as the slot's icon in an image viewer.\n"},
     {"strip-slot", "strip-slot IN OUT [--partial]",
      "Turns a save slot file back into the uncompressed save record: drops the 766-byte icon\n"
@@ -134,7 +137,7 @@ struct Args {
     const char* verb = nullptr;
     std::vector<std::string> files;
     int slot = -1;
-    std::string icons = "system/package16.grp";
+    std::string icons; // empty: the icon store of the game folder the tool lives in
     bool partial = false;
     bool help = false;
 };
@@ -149,6 +152,33 @@ bool parseSlot(const char* text, int& slot) {
     }
     slot = static_cast<int>(value);
     return true;
+}
+
+// The icon store of the game folder the tool lives in, found as the game finds it.
+std::string defaultIconStore() {
+    std::error_code ignored;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    return GameFolder(self.parent_path().string()).nativePath(SlotIconPack::kIconStorePath);
+}
+
+// Why a file is not the game's icon store, or empty when it is: 16 records of 756 bytes, each
+// starting with the end of an icon directory entry (image size high half 0, image at byte 22)
+// and a 32 x 32 bitmap header (its size 40, width 32, height 64 for colours and mask).
+std::string iconStoreProblem(const std::vector<uint8_t>& store) {
+    if (store.size() != SlotIconPack::kStoreSize) {
+        return std::to_string(store.size()) + " bytes, not the " +
+               std::to_string(SlotIconPack::kStoreSize) + " of 16 icons";
+    }
+    static constexpr uint8_t kRecordStart[18] = {0, 0,  22, 0, 0, 0,  40, 0, 0,
+                                                 0, 32, 0,  0, 0, 64, 0,  0, 0};
+    for (int slot = 0; slot < SlotIconPack::kSlotCount; ++slot) {
+        const uint8_t* record =
+            store.data() + static_cast<size_t>(slot) * SlotIconPack::kRecordSize;
+        if (std::memcmp(record, kRecordStart, sizeof kRecordStart) != 0) {
+            return "icon " + std::to_string(slot) + " does not start like a 32 x 32 icon image";
+        }
+    }
+    return {};
 }
 
 int run(const Args& a) {
@@ -166,6 +196,13 @@ int run(const Args& a) {
         }
     } else if (verb == "expand" || verb == "strip-slot") {
         const size_t head = verb == "expand" ? 0 : SlotIconPack::kIconHeadSize;
+        if (verb == "strip-slot" && in.size() <= head) {
+            std::fprintf(stderr,
+                         "nlpack strip-slot: '%s' is not a save slot: %zu bytes, but a slot is "
+                         "the %zu-byte icon head and then the compressed record\n",
+                         a.files[0].c_str(), in.size(), head);
+            return kExitFailed;
+        }
         const size_t skip = std::min(head, in.size());
         if (codec.expand({in.data() + skip, in.size() - skip}, out) != kPackOk) {
             reportBreak(a.verb, a.files[0], codec.lastBreak(), head);
@@ -179,12 +216,12 @@ int run(const Args& a) {
         out = in;
         for (uint8_t& b : out) b ^= kFlipByte;
     } else if (verb == "wrap-slot") {
+        const std::string icons = a.icons.empty() ? defaultIconStore() : a.icons;
         std::vector<uint8_t> store;
-        if (!readFile(a.icons, store)) return kExitFailed;
-        if (store.size() < SlotIconPack::kStoreSize) {
-            std::fprintf(stderr,
-                         "nlpack wrap-slot: '%s' holds %zu bytes, not the %zu of 16 icons\n",
-                         a.icons.c_str(), store.size(), SlotIconPack::kStoreSize);
+        if (!readFile(icons, store)) return kExitFailed;
+        if (const std::string problem = iconStoreProblem(store); !problem.empty()) {
+            std::fprintf(stderr, "nlpack wrap-slot: '%s' is not an icon store: %s\n", icons.c_str(),
+                         problem.c_str());
             return kExitFailed;
         }
         const uint8_t* record =

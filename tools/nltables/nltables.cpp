@@ -7,8 +7,8 @@
 //                                         empty records, since the game numbers records by place)
 //   nltables KIND SOURCE OUTPUT [--pack]  KIND = maps, enemies, encounters, recipes, pictures,
 //                                         effects
-#include "party/battle_tables.h"
 #include "data/data_scrambler.h"
+#include "party/battle_tables.h"
 #include "party/item_table.h"
 #include "party/stored_text.h"
 #include "party/table_loader.h"
@@ -83,7 +83,9 @@ bool writeOutput(const std::string& path, std::string text, bool pack) {
     }
     std::ofstream out(path, std::ios::binary);
     out << text;
-    return static_cast<bool>(out);
+    // Closed here, so that a full disk noticed only when the last bytes go out is a failure.
+    out.close();
+    return !out.fail();
 }
 
 // Items: fills the gaps between ids so that record n is item n.

@@ -3,10 +3,18 @@
 #include "tools/orgc/song_text.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("usage: nlorgc SONG.txt OUT.org\n"
+                    "Compiles a song written in note text into an org song file. Exit status: 0\n"
+                    "done, 1 a file could not be read or written or the text has a mistake, 2\n"
+                    "wrong arguments.\n");
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: nlorgc SONG.txt OUT.org\n");
         return 2;

@@ -37,23 +37,52 @@ private:
         return false;
     }
     bool header(const std::string& line);
-    bool body(const std::string& text);
+    bool body(const std::string& text, int nesting = 0);
     bool readNumber(const std::string& s, size_t& i, int& value);
+    bool addNote(TrackState& t, int key, int length);
 
     SongTextResult result_;
     std::string error_;
     int line_ = 0;
     int track_ = -1;
+    long long steps_ = 0;
     bool loopSet_ = false;
     TrackState tracks_[kSongTracks];
 };
 
+// Repeats are expanded as they are read, so what they may cost is bounded: a track stops at
+// its note capacity and at the last tick a song position holds, and everything else a repeat
+// can do without notes or ticks (octave steps, settings, rests of nothing) by a step budget far
+// above any real song.
+constexpr int kMaxRepeatDepth = 32;
+constexpr long long kMaxSteps = 20'000'000;
+constexpr int kMaxPosition = 0x7FFFFFFF - 255;
+
 bool Compiler::readNumber(const std::string& s, size_t& i, int& value) {
     size_t j = i;
-    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    long long number = 0;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+        // Anything past the largest int is out of every range the text allows.
+        number = std::min<long long>(number * 10 + (s[j] - '0'), 0x7FFFFFFF);
+        ++j;
+    }
     if (j == i) return false;
-    value = std::stoi(s.substr(i, j - i));
+    value = static_cast<int>(number);
     i = j;
+    return true;
+}
+
+bool Compiler::addNote(TrackState& t, int key, int length) {
+    if (t.cursor > kMaxPosition - length)
+        return fail("the track runs past the last tick a song holds");
+    if (key >= 0) {
+        if (t.events.size() >= static_cast<size_t>(kNoteCapacity)) {
+            return fail("track " + std::to_string(track_) + " has more than " +
+                        std::to_string(kNoteCapacity) + " notes");
+        }
+        t.events.push_back({t.cursor, key, length, t.volume, t.pan});
+    }
+    t.cursor += length;
     return true;
 }
 
@@ -105,11 +134,15 @@ bool Compiler::header(const std::string& line) {
     return true;
 }
 
-bool Compiler::body(const std::string& text) {
+bool Compiler::body(const std::string& text, int nesting) {
     if (track_ < 0) return fail("notes before the first track line");
+    if (nesting > kMaxRepeatDepth) {
+        return fail("repeats nested more than " + std::to_string(kMaxRepeatDepth) + " deep");
+    }
     TrackState& t = tracks_[track_];
     size_t i = 0;
     while (i < text.size()) {
+        if (++steps_ > kMaxSteps) return fail("the repeats expand to more than the song can hold");
         const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
         if (std::isspace(static_cast<unsigned char>(c)) || c == '|') {
             ++i;
@@ -129,7 +162,10 @@ bool Compiler::body(const std::string& text) {
             readNumber(text, k, count);
             const std::string inside = text.substr(i + 1, j - i - 1);
             for (int n = 0; n < count; ++n) {
-                if (!body(inside)) return false;
+                if (++steps_ > kMaxSteps) {
+                    return fail("the repeats expand to more than the song can hold");
+                }
+                if (!body(inside, nesting + 1)) return false;
             }
             i = k;
             continue;
@@ -195,8 +231,7 @@ bool Compiler::body(const std::string& text) {
                 if (value < 1 || value > 255) return fail("length 1-255");
                 length = value;
             }
-            if (key >= 0) t.events.push_back({t.cursor, key, length, t.volume, t.pan});
-            t.cursor += length;
+            if (!addNote(t, key, length)) return false;
             break;
         }
         default:
@@ -227,10 +262,6 @@ SongTextResult Compiler::run(const std::string& text) {
     for (int n = 0; n < kSongTracks; ++n) {
         const TrackState& t = tracks_[n];
         end = std::max(end, t.cursor);
-        if (t.events.size() > static_cast<size_t>(kNoteCapacity)) {
-            result_.error = "track " + std::to_string(n) + " has more than 4096 notes";
-            return result_;
-        }
         SongTrack& track = result_.song.tracks[n];
         track.noteCount = static_cast<uint16_t>(t.events.size());
         for (size_t i = 0; i < t.events.size(); ++i) {

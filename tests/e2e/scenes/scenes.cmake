@@ -1,8 +1,8 @@
 # The game's scene tests; see E2EScenes.cmake for nl_add_e2e_scene. Expected frames live in
 # tests/e2e/expected/<name>_<frame>.png; scripts/update-expected <name> writes them.
 
-# Start-up: the boot text grows by one step a frame (frames 1..5), then the title mode takes
-# over (frame 6 on); frame 40 is well into the main loop.
+# Start-up: the boot text grows by one step a frame (frames 1..5), then a new game enters the
+# town with the cut-in over it (frame 6 on); frame 40 is the field after the cut-in.
 nl_add_e2e_scene(NAME boot FRAMES 40 SHOTS 1 2 3 4 5 6 40)
 
 # The same with the frequent-encounters switch: the encounter line of step 2 changes.
@@ -15,15 +15,17 @@ nl_add_e2e_scene(NAME boot_frequent FRAMES 6 SHOTS 2 6 ARGS -E)
 nl_add_e2e_scene(NAME window_scene RUNNER window-scene-run SCRIPT window_scene/window_scene.txt
                  FRAMES 100 SHOTS 6 7 8 20 45 60 75 84)
 
-# A battle started by the runner with the streak opening: the appearance message (8), しば's
-# command choice with the hand and, □ held, the HP gauges (24), みなみ's blow with its animation
-# and popup on the cat (127), the victory message over the fading cat (306) and the spoils in
-# the tall window (320).
-nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/battle_gauges.txt FRAMES 320
-                 SHOTS 8 24 127 306 320 ARGS --battle 1 --members 4 --opening 2)
+# A battle started by the runner once the new game's town is on screen, with the plain
+# opening (the blurred field between its side panels): the appearance message (40), あいね's
+# command choice with □ held, so the HP gauges show (78), the hand on the cat as the target
+# (86), みなみ's blow with its animation and popup (177), the victory message over the fading
+# cat (316) and the town again after the battle (332).
+nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/battle_gauges.txt FRAMES 332
+                 SHOTS 40 78 86 177 316 332 ARGS --battle 1 --members 4)
 
-# みなみ alone against the tower's master with the red opening: its appearance (8), its blow
-# on her with the hurt pose (17), the wipe-out over the pulsing acting enemy (38) and the retry
-# prompt with the hand on "あります!" (46).
-nl_add_e2e_scene(NAME battle_defeat SCRIPT scripts/battle_confirm.txt FRAMES 46 SHOTS 8 17 38 46
-                 ARGS --battle 74 --members 1 --opening 1)
+# みなみ alone against the tower's master with the red opening over the town: its appearance
+# (40), its blow on her with the hurt pose and popup (60), the wipe-out under the acting
+# enemy's dark pulse (74), the retry prompt over the field with the hand on "あります!" (84) and
+# the same battle starting again (92).
+nl_add_e2e_scene(NAME battle_defeat SCRIPT scripts/battle_confirm.txt FRAMES 92
+                 SHOTS 40 60 74 84 92 ARGS --battle 74 --members 1 --opening 1)
