@@ -2,8 +2,11 @@
 // frequent random encounters. Nothing else on the command line is looked at.
 #pragma once
 
-// 2 (frequent) for the switch, else 1 (normal).
+#include "ui/frame.h"
+
+// kFrequentEncounters for the switch, else kNormalEncounters.
 inline int encounterRateFor(const char* commandLine) {
-    if (commandLine == nullptr || commandLine[0] != '-') return 1;
-    return (commandLine[1] == 'E' || commandLine[1] == 'e') ? 2 : 1;
+    if (commandLine == nullptr || commandLine[0] != '-') return kNormalEncounters;
+    return (commandLine[1] == 'E' || commandLine[1] == 'e') ? kFrequentEncounters
+                                                            : kNormalEncounters;
 }

@@ -42,10 +42,6 @@ bool runnerBattlePending = false;
 
 void loadSoundEffects() {
     Service<SoundEffects>::get().load();
-    // Game rules play their refusal sound through the sound effects.
-    setSoundEffectPlayer([](int effect) {
-        if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
-    });
 }
 void loadWindowFramesAndCursor() {
     Service<WindowFrames>::get().load();
@@ -70,7 +66,7 @@ void loadFieldToMasterTables() {
 
 void loadMasterTables() {
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
-                         true);
+                         &loadTilesWithKit);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);
     // The player sees nothing of a damaged table (the game goes on with what it has); a
     // modder finds the reasons here and in nldata.
@@ -102,7 +98,7 @@ void playSoundEffect(int effect) {
 void openTitleFirstStart() {
     // Until the title screen is in the game, start-up goes straight to where its new game
     // leads: a fresh game in the town, the play clock from 0.
-    GameMode = 0;
+    Service<ProgramState>::get().gameMode = kFieldMode;
     Service<GameState>::get().newGame(false);
     Service<FieldScene>::get().enterMap(kStartMap, kStartTile, kFaceDown, false);
     Service<PlayClock>::get().start(0);
@@ -132,14 +128,15 @@ void startRunnerBattle() {
     BattleParams params{};
     params[3] = battle->opening;
     Service<SceneLinks>::get().startBattle(battle->group, 1, params);
-    if (GameMode != 2) std::fprintf(stderr, "nightlark: the chosen battle could not start\n");
+    if (Service<ProgramState>::get().gameMode != kBattleMode)
+        std::fprintf(stderr, "nightlark: the chosen battle could not start\n");
 }
 
 } // namespace
 
 void runSceneFrame(int mode) {
     switch (mode) {
-    case 0: {
+    case kFieldMode: {
         // A second pass when a running script kept the entry script from starting.
         FieldScene& field = Service<FieldScene>::get();
         field.frame();
@@ -147,12 +144,12 @@ void runSceneFrame(int mode) {
         if (runnerBattlePending) startRunnerBattle();
         break;
     }
-    case 1: // camp menu
+    case kCampMenuMode:
         break;
-    case 2: // battle
+    case kBattleMode:
         if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->frame();
         break;
-    case 3: {
+    case kTitleMode: {
         // Title: the last boot picture stands in for the title screen.
         if (MessageSystem* messages = Service<MessageSystem>::tryGet()) {
             if (ProgramFrame* program = Service<ProgramFrame>::tryGet()) {

@@ -21,7 +21,8 @@ void transitionFrameStep();
 void playSoundEffect(int effect);
 
 // Scenes.
-void openTitleFirstStart(); // sets GameMode to 3 (or 2 for a battle chosen by the runner)
+void openTitleFirstStart(); // sets the title mode (or, for a battle chosen by the runner, the
+                            // field)
 void runSceneFrame(int mode);
 
 // Shutdown.

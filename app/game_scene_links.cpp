@@ -18,6 +18,6 @@ void GameSceneLinks::startBattle(const EnemyList& enemies, int32_t useList,
 }
 
 void GameSceneLinks::returnToField() {
-    GameMode = 0;
+    Service<ProgramState>::get().gameMode = kFieldMode;
     if (FieldScene* field = Service<FieldScene>::tryGet()) field->stopActor(kPlayerActor);
 }

@@ -19,6 +19,8 @@
 #include "party/random_source.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
+#include "ui/frame.h"
+#include "ui/game_options.h"
 #include "ui/hand_cursor.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
@@ -34,13 +36,16 @@
 // built. Objects of scenes and services that the game does not have yet are absent.
 class GameObjects {
 public:
-    // The game state reaches the field through its link once both exist.
-    GameObjects() { gameState_.setFieldLink(&field_); }
+    GameObjects() = default;
     virtual ~GameObjects() = default;
     GameObjects(const GameObjects&) = delete;
     GameObjects& operator=(const GameObjects&) = delete;
 
 private:
+    ProgramState programState_;
+    Service<ProgramState>::Scope programStateScope_{programState_};
+    GameOptions options_;
+    Service<GameOptions>::Scope optionsScope_{options_};
     Input input_{Input::kKeyCastFile}; // reads keycast.ini
     Service<Input>::Scope inputScope_{input_};
     SoundEffects soundEffects_;
@@ -55,7 +60,7 @@ private:
     Service<PlayClock>::Scope playClockScope_{playClock_};
     PromptBox promptBox_;
     Service<PromptBox>::Scope promptBoxScope_{promptBox_};
-    NotifierScope notifierScope_{promptBox_}; // game rules' notices show in the notice box
+    Service<Notifier>::Scope notifierScope_{promptBox_}; // game rules' notices show in it
     HandCursor handCursor_;
     Service<HandCursor>::Scope handCursorScope_{handCursor_};
     ScreenTransition screenTransition_;
@@ -66,6 +71,7 @@ private:
     Service<EventFlags>::Scope eventFlagsScope_{eventFlags_};
     FieldScene field_;
     Service<FieldScene>::Scope fieldScope_{field_};
+    Service<FieldLink>::Scope fieldLinkScope_{field_}; // how the game state reaches the field
     KitRandom random_;
     GameState gameState_{eventFlags_, random_}; // sets the fixed names, starts a new game
     Service<GameState>::Scope gameStateScope_{gameState_};
@@ -94,4 +100,5 @@ private:
     // The program frame's own state (pacing clock, capture images, saved screen saver).
     ProgramFrame program_;
     Service<ProgramFrame>::Scope programScope_{program_};
+    Service<EndOfFrame>::Scope endOfFrameScope_{program_};
 };

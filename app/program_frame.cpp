@@ -6,6 +6,8 @@
 #include "app/frame_services.h"
 #include "app/globals.h"
 #include "app/screen_shot.h"
+#include "data/game_folder.h"
+#include "party/game_ids.h"
 #include "platform/kit.h"
 #include "platform/scan_codes.h"
 #include "platform/service.h"
@@ -40,13 +42,14 @@ void ProgramFrame::applySettingsBeforeInit(const GameSettings& settings) {
     }
     DxSetUseHardware(settings.flag(slot::kHardware3d) ? 1 : 0);
     if (!settings.flag(slot::kImagesInVram)) {
+        // Twice, and overriding slot 2: that is how the game has always applied slot 3.
         DxSetUseHardware(0);
         DxSetUseHardware(0);
     }
     if (settings.flag(slot::kNoAppLog)) DxSetOutputLog(0);
     busyWaitPacing_ = settings.flag(slot::kBusyWaitPacing);
     screenshotsEnabled_ = !settings.flag(slot::kNoScreenshots);
-    autoDash = settings.flag(slot::kAutoDash);
+    Service<GameOptions>::get().autoDash = settings.flag(slot::kAutoDash);
 }
 
 void ProgramFrame::appendBoot(const char* utf8) {
@@ -72,7 +75,7 @@ int ProgramFrame::startUp() {
     // Shown as the unsigned byte count it is (machines today have more than 2 GB free).
     const std::string freeMemory = std::to_string(DxGetFreePhysicalMemory());
 
-    const GameSettings settings = readSettingsFile("system\\nlconfig.inf");
+    const GameSettings settings = readSettingsFile(kSettingsPath);
     if (!settings.fileFound) {
         std::fprintf(stderr, "nightlark: system/nlconfig.inf not found; every setting is off\n");
     } else if (settings.valuesRead < slot::kCount) {
@@ -89,8 +92,9 @@ int ProgramFrame::startUp() {
     DxSetDrawScreen(kDxBackBuffer);
     DxSetMaskPassOnSet(1);
     DxSetTransparentColour(0, 0, 0);
-    espCountColour = settings.flag(slot::kBrightEspCounts) ? RgbMultiplier{0, 255, 255}
-                                                           : RgbMultiplier{36, 36, 147};
+    Service<GameOptions>::get().espCountColour = settings.flag(slot::kBrightEspCounts)
+                                                     ? RgbMultiplier{0, 255, 255}
+                                                     : RgbMultiplier{36, 36, 147};
     const int font = settings.slots[slot::kFont];
     if (font < 0 || font > 9) {
         std::fprintf(stderr, "nightlark: font %d does not exist; using the default font\n", font);
@@ -108,7 +112,9 @@ int ProgramFrame::startUp() {
     frame_services::loadWindowFramesAndCursor();
 
     appendBoot("NIGHTLARK_[VERSION_1.3.0]\n");
-    appendBoot(encounterRate == 2 ? "エンカウント＿ひんぱん\n" : "エンカウント＿ふつう\n");
+    appendBoot(Service<ProgramState>::get().encounterRate == kFrequentEncounters
+                   ? "エンカウント＿ひんぱん\n"
+                   : "エンカウント＿ふつう\n");
     showBoot();
     frame_services::loadScreenTransition();
 
@@ -122,22 +128,21 @@ int ProgramFrame::startUp() {
     showBoot();
     frame_services::loadFieldToMasterTables();
 
-    screenCopy = DxMakeImage(kScreenWidth, kScreenHeight, 0);
+    Service<ProgramState>::get().screenCopy = DxMakeImage(kScreenWidth, kScreenHeight, 0);
     if (screenshotsEnabled_) shotImage_ = DxMakeImage(kScreenWidth, kScreenHeight, 0);
     stampImage_ = LoadImage("img\\copyright.png");
-    if (doubleSize_) doubleImage_ = DxMakeImage(kScreenWidth, kScreenHeight, 0);
 
     appendBoot("OK\n");
     showBoot();
     frame_services::loadMusicList();
 
     frameClock_ = DxGetNowCount();
-    quitRequested = false;
+    Service<ProgramState>::get().quitRequested = false;
     return 0;
 }
 
 void ProgramFrame::quit() {
-    quitRequested = true;
+    Service<ProgramState>::get().quitRequested = true;
     quitInFrame_ = true;
 }
 
@@ -147,10 +152,11 @@ void ProgramFrame::takeScreenshot() {
     char name[ScreenShot::kNameSize];
     Service<ScreenShot>::get().makeName("shot\\", name);
     // A missing shot folder simply means no file; the game goes on.
-    DxSaveDrawScreen(0, 0, kScreenWidth, kScreenHeight, name, kDxSaveBmp);
+    DxSaveDrawScreen(0, 0, kScreenWidth, kScreenHeight, gameFolder().nativePath(name).c_str(),
+                     kDxSaveBmp);
     // The stamp belongs to the file only, not to the picture on screen.
     DxDrawImage(0, 0, shotImage_, 0);
-    frame_services::playSoundEffect(84);
+    frame_services::playSoundEffect(sound::kScreenshot);
 }
 
 void ProgramFrame::pace() {
@@ -182,10 +188,7 @@ int ProgramFrame::endFrame() {
 
     Input& input = Service<Input>::get();
     if (screenshotsEnabled_ && input.isKeyPressed(scan::kEnd)) takeScreenshot();
-    if (doubleSize_) {
-        GetDrawScreenGraph(0, 0, kScreenWidth, kScreenHeight, doubleImage_);
-        DxDrawStretchedImage(0, 0, 2 * kScreenWidth, 2 * kScreenHeight, doubleImage_, 0);
-    }
+    if (doubleSize_) DxDrawScreenDoubled();
     pace();
     if (quitInFrame_) return 1;
     input.poll();
@@ -198,12 +201,13 @@ int ProgramFrame::endFrame() {
 
 void ProgramFrame::runMainLoop() {
     Input& input = Service<Input>::get();
+    const ProgramState& state = Service<ProgramState>::get();
     while (!input.isKeyPressed(scan::kEscape)) {
         DxClearDrawScreen();
-        frame_services::runSceneFrame(GameMode);
-        if (endFrame() == 1 || quitRequested) break;
+        frame_services::runSceneFrame(state.gameMode);
+        if (endFrame() == 1 || state.quitRequested) break;
         DxScreenFlip();
-        if (quitRequested) break;
+        if (state.quitRequested) break;
     }
 }
 
@@ -216,26 +220,17 @@ void ProgramFrame::shutDown() {
     frame_services::writeFileCursor();
 }
 
-namespace {
-
-int programEndFrame() {
-    return Service<ProgramFrame>::get().endFrame();
-}
-
-} // namespace
-
-int gameMain(const char* commandLine) {
+int gameMainReportingMode(const char* commandLine, int& finalMode) {
     // Every scene and service of the game, created in their fixed order now that the
     // working folder is the game folder.
     auto objects = std::make_unique<GameObjects>();
-    const EndFrameFunction previousEndFrame = setEndFrameFunction(programEndFrame);
-    GameMode = 3;
-    quitRequested = false;
+    ProgramState& state = Service<ProgramState>::get();
 
+    // Defaults before the settings are read; startUp sets them again from the settings file.
     ChangeWindowMode(1);
     DxSetDrawScreen(kDxBackBuffer);
     DxSetUseHardware(0);
-    encounterRate = encounterRateFor(commandLine);
+    state.encounterRate = encounterRateFor(commandLine);
 
     ProgramFrame& program = Service<ProgramFrame>::get();
     int status = 0;
@@ -248,6 +243,11 @@ int gameMain(const char* commandLine) {
         program.runMainLoop();
         program.shutDown();
     }
-    setEndFrameFunction(previousEndFrame);
+    finalMode = state.gameMode;
     return status;
+}
+
+int gameMain(const char* commandLine) {
+    int finalMode = kTitleMode;
+    return gameMainReportingMode(commandLine, finalMode);
 }

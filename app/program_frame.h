@@ -4,23 +4,22 @@
 #pragma once
 
 #include "app/settings.h"
+#include "platform/screen_size.h"
+#include "ui/frame.h"
 
 #include <string>
 
-class ProgramFrame {
+class ProgramFrame : public EndOfFrame {
 public:
-    static constexpr int kScreenWidth = 320;
-    static constexpr int kScreenHeight = 240;
-
     ProgramFrame() = default;
-    virtual ~ProgramFrame() = default;
+    ~ProgramFrame() override = default;
     ProgramFrame(const ProgramFrame&) = delete;
     ProgramFrame& operator=(const ProgramFrame&) = delete;
 
     // 0, or -1 when the kit cannot start (the power settings are then already restored).
     int startUp();
     // 0 to go on, 1 when the program must end (quitRequested is then set too).
-    int endFrame();
+    int endFrame() override;
     // Runs frames until Esc or the window's close button.
     void runMainLoop();
     void shutDown();
@@ -48,7 +47,6 @@ private:
     int frameClock_ = 0;
     int shotImage_ = -1;
     int stampImage_ = -1;
-    int doubleImage_ = -1;
     bool busyWaitPacing_ = false;
     bool doubleSize_ = false;
     bool screenshotsEnabled_ = false;
@@ -60,3 +58,5 @@ private:
 
 // The game's program entry: the command line is the text after the program name.
 int gameMain(const char* commandLine);
+// The same, also telling the game mode the run ended in (the runner reports it).
+int gameMainReportingMode(const char* commandLine, int& finalMode);

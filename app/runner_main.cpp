@@ -4,7 +4,6 @@
 #include "app/battle_option.h"
 #include "app/program_frame.h"
 #include "platform/headless/run_headless.h"
-#include "ui/frame.h"
 
 #include <cstdio>
 #include <string>
@@ -12,8 +11,14 @@
 
 namespace {
 
-int currentGameMode() {
-    return GameMode;
+// The mode the game ended in, for the runner's report.
+int gFinalMode = -1;
+
+int runGame(const char* commandLine) {
+    return gameMainReportingMode(commandLine, gFinalMode);
+}
+int finalGameMode() {
+    return gFinalMode;
 }
 
 } // namespace
@@ -31,5 +36,5 @@ int main(int argc, char** argv) {
     rest.push_back(argc > 0 ? argv[0] : const_cast<char*>("nightlark-run"));
     for (std::string& a : args) rest.push_back(a.data());
     rest.push_back(nullptr);
-    return runHeadless(static_cast<int>(rest.size()) - 1, rest.data(), gameMain, currentGameMode);
+    return runHeadless(static_cast<int>(rest.size()) - 1, rest.data(), runGame, finalGameMode);
 }

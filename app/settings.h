@@ -2,26 +2,11 @@
 // settings dialog writes and the game reads once at start-up.
 #pragma once
 
+#include "data/settings_slots.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-namespace slot {
-constexpr int kWindowed = 0;
-constexpr int kColour32 = 1;
-constexpr int kHardware3d = 2;
-constexpr int kImagesInVram = 3;
-constexpr int kDoubleSize = 4;
-constexpr int kKeepScreenSaver = 5;
-constexpr int kNoLeds = 6; // read, never used
-constexpr int kNoAppLog = 7;
-constexpr int kFont = 8;
-constexpr int kNoScreenshots = 9;
-constexpr int kBusyWaitPacing = 10;
-constexpr int kAutoDash = 11;
-constexpr int kBrightEspCounts = 12;
-constexpr int kCount = 256;
-} // namespace slot
 
 struct GameSettings {
     std::array<int32_t, slot::kCount> slots{};

@@ -1,12 +1,13 @@
 // Reading system\nlconfig.inf from the game folder.
 #include "app/settings.h"
+#include "data/game_folder.h"
 #include "platform/kit.h"
 
 #include <cstdio>
 #include <string>
 
 GameSettings readSettingsFile(const char* gamePath) {
-    FILE* file = DxOpenFile(gamePath, "rb");
+    FILE* file = gameFolder().open(gamePath, "rb");
     if (file == nullptr) return GameSettings{};
     std::string text;
     char buffer[4096];

@@ -48,7 +48,7 @@ bool BattleScene::start(const EnemyList& enemies, int32_t useList, const BattleP
     }
     if (!core_.start(enemies, useList, params)) return false;
     lastState_ = -1;
-    GameMode = 2;
+    Service<ProgramState>::get().gameMode = kBattleMode;
     return true;
 }
 
@@ -68,16 +68,16 @@ void BattleScene::handOver() {
     SceneLinks* links = Service<SceneLinks>::tryGet();
     switch (core_.exit()) {
     case BattleExit::Field:
-        GameMode = 0;
+        Service<ProgramState>::get().gameMode = kFieldMode;
         if (links != nullptr) links->returnToField();
         break;
     case BattleExit::Title:
         if (links != nullptr) links->openTitle(0);
-        GameMode = 3;
+        Service<ProgramState>::get().gameMode = kTitleMode;
         break;
     case BattleExit::ClosingSequence:
         if (links != nullptr) links->openTitle(kClosingSequenceTitle);
-        GameMode = 3;
+        Service<ProgramState>::get().gameMode = kTitleMode;
         break;
     case BattleExit::None:
         break;
@@ -85,7 +85,7 @@ void BattleScene::handOver() {
 }
 
 void BattleScene::playSound(int effect) {
-    if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
+    playSoundEffect(effect);
 }
 
 void BattleScene::battleSongStart(int song) {

@@ -91,7 +91,9 @@ void BattleScreen::drawCommandWindow() {
             text->drawText(246, y, "-");
         } else if (s.value == kValueEspCard) {
             if (it.ppCost() > 0) {
-                const RgbMultiplier c = espCountColour;
+                const GameOptions* options = Service<GameOptions>::tryGet();
+                const RgbMultiplier c =
+                    options != nullptr ? options->espCountColour : GameOptions{}.espCountColour;
                 DxSetDrawBrightness(c.red, c.green, c.blue);
                 text->drawNumberField(246, y, state_.usesLeft(actor, slot, a[kPp]), 2, 9999, 0,
                                       false);

@@ -1,6 +1,7 @@
 // The effect sheet cache.
 #include "battle/effect_sheets.h"
 
+#include "data/game_folder.h"
 #include "party/table_tokens.h"
 #include "platform/kit.h"
 
@@ -17,7 +18,7 @@ BattleEffects::~BattleEffects() {
 
 void BattleEffects::loadDefinitions(const char* file) {
     EffectDefs defs;
-    std::FILE* f = DxOpenFile(file, "rb");
+    std::FILE* f = gameFolder().open(file, "rb");
     if (f == nullptr) {
         std::fprintf(stderr, "nightlark: %s could not be opened; no hit animations\n", file);
     } else {

@@ -1,6 +1,7 @@
 // The enemy picture cache and its tints.
 #include "battle/enemy_graphics.h"
 
+#include "data/game_folder.h"
 #include "party/table_tokens.h"
 #include "platform/kit.h"
 
@@ -22,7 +23,7 @@ void EnemyGraphics::loadDefinitions(const char* file) {
     pulseCounter_ = 0;
     flashCounter_ = 0;
     defs_ = EnemyGraphicDefs{};
-    std::FILE* f = DxOpenFile(file, "rb");
+    std::FILE* f = gameFolder().open(file, "rb");
     if (f == nullptr) {
         std::fprintf(stderr, "nightlark: %s could not be opened; enemies are not drawn\n", file);
         return;

@@ -2,7 +2,7 @@
 # warnings (errors in CI) and the sanitizer build. Subsystem folders only list sources and deps.
 include_guard(GLOBAL)
 
-option(NL_WERROR "Treat warnings as errors" $ENV{CI})
+option(NL_WERROR "Treat warnings as errors (set by the ci preset that CI builds with)" OFF)
 option(NL_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
 
 set(NL_GAME_DIR "${CMAKE_BINARY_DIR}/game" CACHE INTERNAL "Ready-to-run game folder")
@@ -29,12 +29,18 @@ function(nl_add_library name)
     nl_apply_settings(${name})
 endfunction()
 
-# nl_add_executable(name SOURCES ... DEPS ... [GAME_DIR]) - GAME_DIR puts it into build/game/.
+# nl_add_executable(name SOURCES ... DEPS ... [GAME_DIR] [STATIC_RUNTIME]) - GAME_DIR puts it
+# into build/game/. STATIC_RUNTIME links the C++ runtime into the program, for command-line tools
+# that are started many times over (the loader's work on the shared C++ library is most of a
+# short run); not in sanitizer or fuzz builds, whose runtimes want the shared one.
 function(nl_add_executable name)
-    cmake_parse_arguments(ARG "GAME_DIR" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GAME_DIR;STATIC_RUNTIME" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     nl_apply_settings(${name})
+    if(ARG_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT NL_SANITIZE AND NOT NL_FUZZ)
+        target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
     if(ARG_GAME_DIR)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${NL_GAME_DIR}")
     endif()
@@ -43,14 +49,26 @@ function(nl_add_executable name)
     endif()
 endfunction()
 
-# nl_add_test(name SOURCES ... DEPS ...) - a GoogleTest program whose cases CTest discovers.
+# nl_add_test(name SOURCES ... DEPS ... [LABELS ...] [RESOURCE_LOCK lock]) - a GoogleTest
+# program whose cases CTest discovers; cases holding the same lock never run side by side.
 function(nl_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         NL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" NL_GAME_DIR="${NL_GAME_DIR}"
         NL_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
     nl_apply_settings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+    set(properties)
+    if(ARG_LABELS)
+        list(APPEND properties LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_RESOURCE_LOCK)
+        list(APPEND properties RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    endif()
+    if(properties)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()

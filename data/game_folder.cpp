@@ -2,6 +2,7 @@
 #include "data/game_folder.h"
 
 #include "platform/native_path.h"
+#include "platform/service.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -24,6 +25,12 @@ std::FILE* GameFolder::open(std::string_view gamePath, const char* mode) const {
 bool GameFolder::remove(std::string_view gamePath) const {
     if (std::remove(nativePath(gamePath).c_str()) == 0) return true;
     return errno == ENOENT;
+}
+
+const GameFolder& gameFolder() {
+    static const GameFolder workingFolder;
+    const GameFolder* installed = Service<GameFolder>::tryGet();
+    return installed != nullptr ? *installed : workingFolder;
 }
 
 bool GameFolder::exists(std::string_view gamePath) const {

@@ -25,3 +25,7 @@ public:
 private:
     std::string root_;
 };
+
+// The folder game code opens its files in: the one installed as Service<GameFolder> (a test's
+// scratch folder), else the working folder, which the program makes its own folder at start.
+const GameFolder& gameFolder();

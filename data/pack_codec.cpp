@@ -42,35 +42,71 @@ struct ByteSource {
     uint64_t offset() const { return consumedBefore + static_cast<uint64_t>(cur - windowStart); }
 };
 
-// Output bytes gathered in a fixed buffer and handed to a file or a vector block by block.
+// Where output bytes go: the coders write straight into a window, which is either the tail of
+// the caller's vector (grown when full) or a fixed block buffer handed to a file when full.
 struct ByteSink {
-    uint8_t* buffer = nullptr;
-    size_t used = 0;
+    uint8_t* cur = nullptr;
+    uint8_t* limit = nullptr;
+    uint8_t* buffer = nullptr; // file: the block buffer (kIoBlock bytes)
     std::FILE* file = nullptr;
     std::vector<uint8_t>* vec = nullptr;
     bool failed = false;
-    uint64_t total = 0;
 
-    void flush() {
-        if (used == 0) return;
+    void toFile(std::FILE* f, uint8_t* block) {
+        file = f;
+        buffer = cur = block;
+        limit = block + kIoBlock;
+    }
+    // Appends to v; room is made with expect() or as bytes arrive.
+    void toVector(std::vector<uint8_t>& v) {
+        vec = &v;
+        cur = limit = v.data() + v.size();
+    }
+    // Room for n more bytes in a vector without growing it again (files: nothing to do).
+    void expect(uint64_t n) {
+        if (vec == nullptr || static_cast<uint64_t>(limit - cur) >= n) return;
+        const size_t used = static_cast<size_t>(cur - vec->data());
+        vec->resize(used + static_cast<size_t>(n));
+        cur = vec->data() + used;
+        limit = vec->data() + vec->size();
+    }
+    // Where the bytes still in reach begin (the vector's start, or the file block's).
+    const uint8_t* start() const { return file != nullptr ? buffer : vec->data(); }
+    // Room for n more bytes at cur (n at most kIoBlock).
+    void reserve(size_t n) {
+        if (static_cast<size_t>(limit - cur) < n) makeRoom(n);
+    }
+    void makeRoom(size_t n) {
         if (file != nullptr) {
-            if (std::fwrite(buffer, 1, used, file) != used) failed = true;
-        } else {
-            vec->insert(vec->end(), buffer, buffer + used);
+            flush();
+            return;
         }
-        total += used;
-        used = 0;
+        const size_t used = static_cast<size_t>(cur - vec->data());
+        vec->resize(std::max({vec->size() * 2, used + n, size_t{4096}}));
+        cur = vec->data() + used;
+        limit = vec->data() + vec->size();
+    }
+    // Hands the bytes written so far to the file, or trims the vector to them.
+    void flush() {
+        if (file != nullptr) {
+            const size_t used = static_cast<size_t>(cur - buffer);
+            if (used > 0 && std::fwrite(buffer, 1, used, file) != used) failed = true;
+            cur = buffer;
+        } else if (vec != nullptr) {
+            vec->resize(static_cast<size_t>(cur - vec->data()));
+            limit = cur;
+        }
     }
     void put(uint8_t b) {
-        if (used == kIoBlock) flush();
-        buffer[used++] = b;
+        if (cur == limit) makeRoom(1);
+        *cur++ = b;
     }
     void write(const uint8_t* p, size_t n) {
         while (n > 0) {
-            if (used == kIoBlock) flush();
-            const size_t chunk = std::min(n, kIoBlock - used);
-            std::memcpy(buffer + used, p, chunk);
-            used += chunk;
+            if (cur == limit) makeRoom(1);
+            const size_t chunk = std::min(n, static_cast<size_t>(limit - cur));
+            std::memcpy(cur, p, chunk);
+            cur += chunk;
             p += chunk;
             n -= chunk;
         }
@@ -103,16 +139,18 @@ struct BitWriter {
 struct BitReader {
     ByteSource& src;
     uint64_t acc = 0;
-    int count = 0; // unread bits in acc
+    int count = 0; // unread bits in acc (the lowest `count` bits)
 
+    // Tops the accumulator up to at least `bits` unread bits, reading ahead while it has room.
     bool ensure(int bits) {
-        while (count < bits) {
+        if (count >= bits) return true;
+        while (count <= 56) {
             const int b = src.get();
-            if (b < 0) return false;
+            if (b < 0) break;
             acc = (acc << 8) | static_cast<uint64_t>(b);
             count += 8;
         }
-        return true;
+        return count >= bits;
     }
     uint32_t take(int bits) {
         count -= bits;
@@ -120,6 +158,12 @@ struct BitReader {
     }
     uint64_t bitPosition() const { return src.offset() * 8 - static_cast<uint64_t>(count); }
 };
+
+// The most output a stream of `packedBytes` bytes (after its length header) can hold whatever
+// its header says: every code takes at least two bits and yields at most kMaxString bytes.
+uint64_t expansionBound(uint64_t packedBytes) {
+    return packedBytes * 8 / 2 * kMaxString;
+}
 
 } // namespace
 
@@ -149,24 +193,46 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     int m = 0;
     uint64_t bytesRead = 0;
     uint16_t chain[kMaxString];
+    uint16_t runStart[kMaxString];
+    bool learned = true; // whether the last update changed the dictionary
     int a = src.get();
     while (a >= 0) {
-        // Longest match along the tree. The use list is not consulted while matching, so the
-        // matched entries are moved to its newest end in one go afterwards.
         int cur = a;
         int k = 0;
-        int depth = 0;
         int y;
-        for (;;) {
-            if (cur >= kFirstEntry) chain[depth++] = static_cast<uint16_t>(cur);
-            str[k++] = dict.byte[cur];
-            y = src.get();
-            if (y < 0) break;
-            const int d = dict.findChild(cur, y);
-            if (d == kNil) break;
-            cur = d;
+        if (!learned && a == str[0] && src.end - src.cur >= m &&
+            std::memcmp(src.cur, str + 1, static_cast<size_t>(m - 1)) == 0 &&
+            dict.findChild(p, src.cur[m - 1]) == kNil) {
+            // The string just coded comes again, with nothing learned in between (a long run of
+            // one byte value): the match ends at the same code, whose entries are still the
+            // newest ones in order, so the walk and the move are skipped.
+            cur = p;
+            k = m;
+            y = src.cur[m - 1];
+            src.cur += m;
+        } else {
+            // Longest match along the tree. The use list is not consulted while matching, so the
+            // matched entries are moved to its newest end in one go afterwards. The walk notes
+            // where they already follow each other in the use list (each directly older than its
+            // parent), so they can be moved run by run.
+            int depth = 0;
+            int runs = 0;
+            for (;;) {
+                if (cur >= kFirstEntry) {
+                    if (depth == 0 || dict.node[chain[depth - 1]].older != cur) {
+                        runStart[runs++] = static_cast<uint16_t>(depth);
+                    }
+                    chain[depth++] = static_cast<uint16_t>(cur);
+                }
+                str[k++] = dict.byteOf(cur);
+                y = src.get();
+                if (y < 0) break;
+                const int d = dict.findChild(cur, y);
+                if (d == kNil) break;
+                cur = d;
+            }
+            dict.moveRunsToNewestEnd(chain, depth, runStart, runs);
         }
-        dict.moveToNewestEnd(chain, depth);
         bytesRead += static_cast<uint64_t>(k);
         if (cur < kFirstEntry) {
             bits.put(static_cast<uint32_t>(cur), 9);
@@ -178,7 +244,7 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             }
             bits.put((1u << width) | static_cast<uint32_t>(cur - kFirstEntry), width + 1);
         }
-        dict.update(str, k, p, m);
+        learned = dict.update(str, k, p, m);
         p = cur;
         m = k;
         a = y;
@@ -210,58 +276,111 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     }
     lastBreak.storedLength = length;
 
+    // The output is known in advance: the stored length, or less when the stream is too short
+    // to hold that much (a damaged header cannot make the coder reserve more than it can fill).
+    if (src.file == nullptr) {
+        sink.expect(
+            std::min<uint64_t>(length, expansionBound(static_cast<uint64_t>(src.end - src.cur))));
+    }
+
     BitReader bits{src};
-    uint8_t str[kMaxString];
     uint16_t chain[kMaxString];
     int width = 1;
     int capacity = 2;
     int p = kNil;
     int m = 0;
+    bool learned = true; // whether the last update changed the dictionary
     uint64_t total = 0;
     while (total < length) {
         if (dict.entryCount() >= capacity) {
             capacity *= 2;
             ++width;
         }
-        const uint64_t codeStart = bits.bitPosition();
         int code = -1;
-        if (bits.ensure(1)) {
+        if (bits.ensure(1 + 13)) { // room for the longest code: no further checks
             if (bits.take(1) == 0) {
-                if (bits.ensure(8)) code = static_cast<int>(bits.take(8));
-            } else if (bits.ensure(width)) {
+                code = static_cast<int>(bits.take(8));
+            } else {
                 code = static_cast<int>(bits.take(width)) + kFirstEntry;
             }
+        } else {
+            const uint64_t codeStart = bits.bitPosition();
+            if (bits.ensure(1)) {
+                if (bits.take(1) == 0) {
+                    if (bits.ensure(8)) code = static_cast<int>(bits.take(8));
+                } else if (bits.ensure(width)) {
+                    code = static_cast<int>(bits.take(width)) + kFirstEntry;
+                }
+            }
+            if (code < 0) {
+                lastBreak.reason = PackBreak::OutOfBits;
+                lastBreak.bitOffset = codeStart;
+                lastBreak.bytesWritten = total;
+                lastBreak.code = code;
+                lastBreak.nextCode = dict.nextCode;
+                return kPackCorrupt;
+            }
         }
-        if (code < 0 || code >= dict.nextCode) {
-            lastBreak.reason = code < 0 ? PackBreak::OutOfBits : PackBreak::UndefinedCode;
-            lastBreak.bitOffset = codeStart;
+        // Only an entry can be undefined (all literals exist); its code took 1 + width bits.
+        if (code >= dict.nextCode) {
+            lastBreak.reason = PackBreak::UndefinedCode;
+            lastBreak.bitOffset = bits.bitPosition() - static_cast<uint64_t>(1 + width);
             lastBreak.bytesWritten = total;
             lastBreak.code = code;
             lastBreak.nextCode = dict.nextCode;
             return kPackCorrupt;
         }
 
-        // Walk up to the single byte, filling the string and its entries from the back.
-        const int len = dict.length[code];
-        int c = code;
-        for (int i = len - 1; i > 0; --i) {
-            str[i] = dict.byte[c];
-            chain[i - 1] = static_cast<uint16_t>(c);
-            c = dict.parent[c];
-        }
-        str[0] = static_cast<uint8_t>(c);
-        dict.moveToNewestEnd(chain, len - 1);
-
+        const int len = dict.lengthOf(code);
         const uint64_t room = length - total;
         if (static_cast<uint64_t>(len) > room) {
+            // The last string runs past the stored length: keep only what the header promised.
+            // (A literal always fits, so this is an entry of 1 + width bits.)
+            uint8_t str[kMaxString];
+            int c = code;
+            for (int i = len - 1; i > 0; --i, c = dict.parentOf(c)) str[i] = dict.byteOf(c);
+            str[0] = static_cast<uint8_t>(c);
             sink.write(str, static_cast<size_t>(room));
             lastBreak.reason = PackBreak::TooLong;
-            lastBreak.bitOffset = codeStart;
+            lastBreak.bitOffset = bits.bitPosition() - static_cast<uint64_t>(1 + width);
             lastBreak.bytesWritten = length;
             return kPackCorrupt;
         }
-        sink.write(str, static_cast<size_t>(len));
-        dict.update(str, len, p, m);
+
+        sink.reserve(static_cast<size_t>(len));
+        uint8_t* const str = sink.cur;
+        if (code == p && !learned && sink.cur - sink.start() >= len) {
+            // The string just written, again, with nothing learned in between (a long run of
+            // one byte value): its entries are still the newest ones in order, so only its bytes
+            // are needed, and they are right behind.
+            std::memcpy(str, str - len, static_cast<size_t>(len));
+        } else {
+            // Walk up to the single byte, writing the string straight into the output from the
+            // back. The same walk finds where the entries already follow each other in the use
+            // list (an entry directly older than its parent), so they can be moved run by run.
+            uint16_t runStart[kMaxString];
+            int runs = 0;
+            int c = code;
+            int deeper = kNil;
+            for (int i = len - 1; i > 0; --i) {
+                const DictNode& n = dict.node[c];
+                str[i] = n.byte;
+                chain[i - 1] = static_cast<uint16_t>(c);
+                if (n.older != deeper && deeper != kNil) {
+                    runStart[runs++] = static_cast<uint16_t>(i);
+                }
+                deeper = c;
+                c = n.parent;
+            }
+            str[0] = static_cast<uint8_t>(c);
+            if (len > 1) {
+                runStart[runs++] = 0;
+                std::reverse(runStart, runStart + runs);
+                dict.moveRunsToNewestEnd(chain, len - 1, runStart, runs);
+            }
+        }
+        sink.cur += len;
+        learned = dict.update(str, len, p, m);
         total += static_cast<uint64_t>(len);
         p = code;
         m = len;
@@ -269,8 +388,9 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     return kPackOk;
 }
 
-PackCodec::PackCodec(GameFolder folder)
-    : folder_(std::move(folder)), tables_(std::make_unique<Tables>()) {}
+// The tables are left as they come (not zeroed): every conversion sets what it reads, and pages
+// of a buffer or table part that a conversion never reaches are never touched.
+PackCodec::PackCodec(GameFolder folder) : folder_(std::move(folder)), tables_(new Tables) {}
 
 PackCodec::~PackCodec() = default;
 
@@ -302,8 +422,7 @@ PackStatus PackCodec::convertStreams(std::FILE* in, std::FILE* out, bool expand)
     src.file = in;
     src.buffer = t.inBuffer;
     ByteSink sink;
-    sink.file = out;
-    sink.buffer = t.outBuffer;
+    sink.toFile(out, t.outBuffer);
 
     PackStatus status;
     if (expand) {
@@ -333,8 +452,9 @@ PackStatus PackCodec::compress(std::span<const uint8_t> in, std::vector<uint8_t>
     src.cur = src.windowStart = in.data();
     src.end = in.data() + in.size();
     ByteSink sink;
-    sink.vec = &out;
-    sink.buffer = t.outBuffer;
+    sink.toVector(out);
+    // Most game files pack to well under a quarter; anything larger grows the vector.
+    sink.expect(in.size() / 4 + 256);
     const PackStatus status = t.runCompressor(src, sink, in.size());
     sink.flush();
     return status;
@@ -346,8 +466,7 @@ PackStatus PackCodec::expand(std::span<const uint8_t> in, std::vector<uint8_t>& 
     src.cur = src.windowStart = in.data();
     src.end = in.data() + in.size();
     ByteSink sink;
-    sink.vec = &out;
-    sink.buffer = t.outBuffer;
+    sink.toVector(out); // the expander reserves the stored length
     const PackStatus status = t.runExpander(src, sink);
     sink.flush();
     return status;

@@ -12,125 +12,168 @@ constexpr int kNil = kCodeCount; // "no code"; also the sentinel slot of every l
 constexpr int kFirstEntry = 256;
 constexpr int kMaxString = 100; // no entry is longer than this
 
-// All links are 16-bit so the whole tree stays in a few cache-friendly arrays. Slot kNil is a
-// sentinel: the use list is circular through it (newer[kNil] = oldest, older[kNil] = newest), and
-// writes to a sibling link of kNil are harmless, which keeps the list operations branch-free.
+// Starts loading the cache line at p. GCC's dead-code pass drops __builtin_prefetch on these
+// table addresses, so on x86 the instruction is written out.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
+// Everything about one code in 16 bytes, so that touching a code (recycling the oldest entry
+// touches one far from everything else) costs one cache line, not one per field. All links are
+// 16-bit. Slot kNil is a sentinel: the use list is circular through it (newer of kNil = oldest,
+// older of kNil = newest), and writes to a sibling link of kNil are harmless, which keeps the
+// list operations branch-free.
+struct alignas(16) DictNode {
+    uint16_t parent;
+    uint16_t newer;
+    uint16_t older;
+    uint16_t firstChild;
+    uint16_t nextSibling;
+    uint16_t prevSibling;
+    uint8_t byte;
+    uint8_t length; // bytes in the code's string (1 for a single byte)
+};
+
+// Finding a child never walks a long sibling list: the single bytes, which have the most
+// children (up to 256 each), keep theirs in a table indexed by (byte, next byte). Entries have
+// few children, in a sibling list where a child that is found moves to the front. A code has at
+// most one child per byte, so how children are found decides nothing: the codes made, the use
+// order and the recycling are the same.
 struct Dictionary {
-    uint16_t parent[kCodeCount + 1];
-    uint16_t firstChild[kCodeCount + 1];
-    uint16_t nextSibling[kCodeCount + 1];
-    uint16_t prevSibling[kCodeCount + 1];
-    uint16_t newer[kCodeCount + 1];
-    uint16_t older[kCodeCount + 1];
-    uint8_t byte[kCodeCount + 1];
-    uint8_t length[kCodeCount + 1]; // bytes in the code's string (1 for a single byte)
+    DictNode node[kCodeCount + 1];
+    uint16_t rootChild[kFirstEntry][256]; // child of single byte a extended by b, or kNil
     int nextCode;
 
     void reset() {
         for (int c = 0; c < kFirstEntry; ++c) {
-            parent[c] = kNil;
-            firstChild[c] = kNil;
-            nextSibling[c] = kNil;
-            prevSibling[c] = kNil;
-            byte[c] = static_cast<uint8_t>(c);
-            length[c] = 1;
+            node[c].parent = kNil;
+            node[c].byte = static_cast<uint8_t>(c);
+            node[c].length = 1;
+            for (uint16_t& child : rootChild[c]) child = kNil;
         }
-        newer[kNil] = kNil;
-        older[kNil] = kNil;
+        node[kNil].newer = kNil;
+        node[kNil].older = kNil;
         nextCode = kFirstEntry;
     }
 
     int entryCount() const { return nextCode - kFirstEntry; }
-    int newest() const { return older[kNil]; }
-    int oldest() const { return newer[kNil]; }
+    int newest() const { return node[kNil].older; }
+    int oldest() const { return node[kNil].newer; }
+    int byteOf(int c) const { return node[c].byte; }
+    int parentOf(int c) const { return node[c].parent; }
+    int lengthOf(int c) const { return node[c].length; }
 
     // Children of one code have distinct bytes, so the first match is the only one.
-    int findChild(int code, int b) const {
-        for (int x = firstChild[code]; x != kNil; x = nextSibling[x]) {
-            if (byte[x] == b) return x;
+    int findChild(int code, int b) {
+        if (code < kFirstEntry) return rootChild[code][b];
+        int x = node[code].firstChild;
+        if (x == kNil || node[x].byte == b) return x;
+        for (;;) {
+            x = node[x].nextSibling;
+            if (x == kNil) return kNil;
+            if (node[x].byte == b) {
+                unlinkSibling(x);
+                pushFront(code, x);
+                return x;
+            }
         }
-        return kNil;
     }
 
     void addChild(int p, int e, uint8_t b) {
-        byte[e] = b;
-        length[e] = static_cast<uint8_t>(length[p] + 1);
-        firstChild[e] = kNil;
-        parent[e] = static_cast<uint16_t>(p);
-        const int next = firstChild[p];
-        nextSibling[e] = static_cast<uint16_t>(next);
-        prevSibling[e] = kNil;
-        prevSibling[next] = static_cast<uint16_t>(e);
-        firstChild[p] = static_cast<uint16_t>(e);
+        DictNode& n = node[e];
+        n.byte = b;
+        n.length = static_cast<uint8_t>(node[p].length + 1);
+        n.firstChild = kNil;
+        n.parent = static_cast<uint16_t>(p);
+        if (p < kFirstEntry) {
+            rootChild[p][b] = static_cast<uint16_t>(e);
+        } else {
+            pushFront(p, e);
+        }
     }
 
     void unlinkChild(int e) {
-        const int prev = prevSibling[e];
-        const int next = nextSibling[e];
-        if (prev == kNil) {
-            firstChild[parent[e]] = static_cast<uint16_t>(next);
+        const int p = node[e].parent;
+        if (p < kFirstEntry) {
+            rootChild[p][node[e].byte] = kNil;
         } else {
-            nextSibling[prev] = static_cast<uint16_t>(next);
+            unlinkSibling(e);
         }
-        prevSibling[next] = static_cast<uint16_t>(prev);
     }
 
-    void removeUse(int e) {
-        newer[older[e]] = newer[e];
-        older[newer[e]] = older[e];
+    // The sibling list of entry p: e becomes its first child.
+    void pushFront(int p, int e) {
+        const int next = node[p].firstChild;
+        node[e].nextSibling = static_cast<uint16_t>(next);
+        node[e].prevSibling = kNil;
+        node[next].prevSibling = static_cast<uint16_t>(e);
+        node[p].firstChild = static_cast<uint16_t>(e);
     }
 
-    // Puts e directly newer than p; p = kNil makes e the oldest.
-    void insertNewerThan(int e, int p) {
-        const int n = newer[p];
-        newer[p] = static_cast<uint16_t>(e);
-        older[e] = static_cast<uint16_t>(p);
-        newer[e] = static_cast<uint16_t>(n);
-        older[n] = static_cast<uint16_t>(e);
+    void unlinkSibling(int e) {
+        const int prev = node[e].prevSibling;
+        const int next = node[e].nextSibling;
+        if (prev == kNil) {
+            node[node[e].parent].firstChild = static_cast<uint16_t>(next);
+        } else {
+            node[prev].nextSibling = static_cast<uint16_t>(next);
+        }
+        node[next].prevSibling = static_cast<uint16_t>(prev);
     }
 
     // Moves the entries of one coded string to the newest end of the use list, shallowest newest
     // and each deeper one directly older than its parent (chain[0] is the shallowest). Strings
     // recur, so the chain usually lies in the list already as a few unbroken runs in the right
-    // order: each run is cut out and put back whole instead of entry by entry.
-    void moveToNewestEnd(const uint16_t* chain, int count) {
-        if (count == 0) return;
-        uint16_t runStart[kMaxString]; // index of each run's newest entry in chain
-        int runs = 0;
-        bool inPlace = chain[0] == newest();
-        for (int i = 0; i < count;) {
-            int j = i;
-            while (j + 1 < count && older[chain[j]] == chain[j + 1]) ++j;
-            runStart[runs++] = static_cast<uint16_t>(i);
-            i = j + 1;
-        }
-        if (inPlace && runs == 1) return;
+    // order (an entry directly older than its parent): each run is cut out and put back whole
+    // instead of entry by entry. runStart[r] is the index in chain of run r's newest entry, in
+    // increasing order; the coders find the runs while they walk the string.
+    void moveRunsToNewestEnd(const uint16_t* chain, int count, const uint16_t* runStart, int runs) {
+        if (count == 0 || (runs == 1 && chain[0] == newest())) return;
         for (int r = 0; r < runs; ++r) {
             const int top = chain[runStart[r]];
             const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
-            const int below = older[bottom];
-            const int above = newer[top];
-            newer[below] = static_cast<uint16_t>(above);
-            older[above] = static_cast<uint16_t>(below);
+            const int below = node[bottom].older;
+            const int above = node[top].newer;
+            node[below].newer = static_cast<uint16_t>(above);
+            node[above].older = static_cast<uint16_t>(below);
         }
         int x = newest();
         for (int r = runs - 1; r >= 0; --r) {
             const int top = chain[runStart[r]];
             const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
-            newer[x] = static_cast<uint16_t>(bottom);
-            older[bottom] = static_cast<uint16_t>(x);
+            node[x].newer = static_cast<uint16_t>(bottom);
+            node[bottom].older = static_cast<uint16_t>(x);
             x = top;
         }
-        newer[x] = kNil;
-        older[kNil] = static_cast<uint16_t>(x);
+        node[x].newer = kNil;
+        node[kNil].older = static_cast<uint16_t>(x);
+    }
+
+    // The oldest entry lies anywhere in the table, far from what is in use: start loading what
+    // recycling it will touch (its neighbours in the use list and among its siblings) now.
+    void prefetchRecycling(int e) const {
+        const DictNode& n = node[e];
+        prefetch(&node[n.newer]);
+        if (n.parent < kFirstEntry) {
+            prefetch(&rootChild[n.parent][n.byte]);
+        } else {
+            prefetch(&node[n.parent]);
+            prefetch(&node[n.prevSibling]);
+            prefetch(&node[n.nextSibling]);
+        }
     }
 
     // After coding string s (k bytes) that followed the code p of length m, both sides add
     // p + s[0], p + s[0..1], ..., p + s, as far as each is new and at most kMaxString long.
     // A new entry goes directly older than its parent, so the oldest entry is always a leaf and
-    // recycling it never cuts a string in two.
-    void update(const uint8_t* s, int k, int p, int m) {
-        if (p == kNil) return;
+    // recycling it never cuts a string in two. False when nothing was added (the use list is as
+    // it was).
+    bool update(const uint8_t* s, int k, int p, int m) {
+        if (p == kNil) return false;
         int limit = kMaxString - m; // entries longer than 100 bytes are never made
         if (limit > k) limit = k;
         int j = 0;
@@ -139,35 +182,37 @@ struct Dictionary {
             if (d == kNil) break;
             p = d;
         }
-        if (j == limit) return;
+        if (j == limit) return false;
         // From the first new entry on, every further one extends a fresh leaf, which has no
         // children to search. The new entries form one block in the use list directly older than
         // p (at the newest end when p is a single byte), each directly older than its parent;
         // `below` and `above` are the block's outer neighbours.
-        int below = p >= kFirstEntry ? older[p] : newest();
-        int above = newer[below];
+        int below = p >= kFirstEntry ? node[p].older : newest();
+        int above = node[below].newer;
         for (; j < limit; ++j) {
             int e;
             if (nextCode < kCodeCount) {
                 e = nextCode++;
             } else {
                 e = oldest();
-                if (e == p) return;
+                if (e == p) return true;
                 if (e == below) below = kNil; // the oldest has nothing older
                 // e is the oldest: nothing is older, so only its newer neighbour needs a link.
-                const int next = newer[e];
-                newer[kNil] = static_cast<uint16_t>(next);
-                older[next] = kNil;
+                const int next = node[e].newer;
+                node[kNil].newer = static_cast<uint16_t>(next);
+                node[next].older = kNil;
                 unlinkChild(e);
+                prefetchRecycling(next);
             }
             addChild(p, e, s[j]);
-            newer[below] = static_cast<uint16_t>(e);
-            older[e] = static_cast<uint16_t>(below);
-            newer[e] = static_cast<uint16_t>(above);
-            older[above] = static_cast<uint16_t>(e);
+            node[below].newer = static_cast<uint16_t>(e);
+            node[e].older = static_cast<uint16_t>(below);
+            node[e].newer = static_cast<uint16_t>(above);
+            node[above].older = static_cast<uint16_t>(e);
             above = e;
             p = e;
         }
+        return true;
     }
 };
 

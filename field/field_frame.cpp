@@ -14,6 +14,7 @@
 #include "ui/message_system.h"
 #include "ui/prompt_box.h"
 #include "ui/sjis.h"
+#include "ui/sound_effects.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -119,7 +120,8 @@ void FieldScene::playerControl() {
     GameState& game = state();
     FieldActor& player = actors_[kPlayerActor];
 
-    const bool dash = autoDash ? !input->isHeld(button::kCross) : input->isHeld(button::kCross);
+    const bool dash = Service<GameOptions>::get().autoDash ? !input->isHeld(button::kCross)
+                                                           : input->isHeld(button::kCross);
     const int d = dash && (game.progress[kStateBits] & kStateSpeedBoost) != 0 ? 2 : 1;
 
     if (input->isPressed(button::kR)) {

@@ -7,6 +7,7 @@
 #include "party/scene_links.h"
 #include "platform/service.h"
 #include "ui/frame.h"
+#include "ui/sound_effects.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void FieldScene::countEncounterStep() {
     GameState& game = state();
     const int cost = game.progress[kEncounterStepCost];
     int32_t n = game.progress[kStepsToEncounter];
-    n -= encounterRate == 2 ? 2 * cost : cost;
+    n -= Service<ProgramState>::get().encounterRate == kFrequentEncounters ? 2 * cost : cost;
     game.progress[kStepsToEncounter] = n;
     const bool jumping = jumpCounter_ != 0 || jumpStepRunning_;
     const bool counts = !jumping && !scriptRunning() && game.progress[kEncounterBase] >= 0;

@@ -10,6 +10,7 @@
 #include "ui/portraits.h"
 #include "ui/prompt_box.h"
 #include "ui/screen_transition.h"
+#include "ui/sound_effects.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void FieldScriptHost::rebuildMarks() {
 }
 
 bool FieldScriptHost::battleRunning() const {
-    return GameMode == 2;
+    return Service<ProgramState>::get().gameMode == kBattleMode;
 }
 
 bool FieldScriptHost::showMessage(const std::string& codes) {
@@ -80,7 +81,7 @@ bool FieldScriptHost::showMessage(const std::string& codes) {
         box->setText(codes.c_str());
         box->show(0);
     }
-    return !quitRequested;
+    return !Service<ProgramState>::get().quitRequested;
 }
 
 void FieldScriptHost::wipe() {

@@ -1,7 +1,7 @@
 // Reading and writing song files.
 #include "music/song.h"
 
-#include "platform/little_endian.h"
+#include "platform/byte_stream.h"
 
 #include <cstring>
 
@@ -10,39 +10,6 @@ const std::array<const char*, kDrumKinds> kDrumFiles = {
     "Org\\Tom01.wav",  "Org\\HiClose.wav", "Org\\HiOpen.wav",  "Org\\Crash.wav",
     "Org\\Per01.wav",  "Org\\Per02.wav",   "Org\\Bass03.wav",  "Org\\Tom02.wav",
 };
-
-namespace {
-
-// A cursor over the file's bytes that fails, rather than reads past the end.
-class Reader {
-public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool has(size_t n) const { return size_ - pos_ >= n; }
-    uint8_t u8() { return data_[pos_++]; }
-    uint16_t u16() {
-        const uint16_t v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-        pos_ += 2;
-        return v;
-    }
-    int32_t i32() {
-        const uint32_t v = static_cast<uint32_t>(data_[pos_]) |
-                           (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
-                           (static_cast<uint32_t>(data_[pos_ + 2]) << 16) |
-                           (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
-        pos_ += 4;
-        return static_cast<int32_t>(v);
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-};
-
-using le::put16;
-using le::put32;
-
-} // namespace
 
 void Song::reset() {
     wait = 128;
@@ -63,12 +30,12 @@ void Song::reset() {
 
 SongReadStatus parseSong(const uint8_t* data, size_t size, Song& song) {
     song.reset();
-    Reader in(data, size);
+    ByteReader in(data, size);
     if (!in.has(6)) return SongReadStatus::Truncated;
     const bool org02 = std::memcmp(data, "Org-02", 6) == 0;
     const bool org01 = std::memcmp(data, "Org-01", 6) == 0;
     if (!org01 && !org02) return SongReadStatus::BadMagic;
-    for (int i = 0; i < 6; ++i) in.u8();
+    in.skip(6);
     if (!in.has(kSongHeaderBytes - 6)) return SongReadStatus::Truncated;
 
     Song read;
@@ -120,24 +87,25 @@ SongReadStatus parseSong(const uint8_t* data, size_t size, Song& song) {
 
 std::vector<uint8_t> writeSong(const Song& song) {
     std::vector<uint8_t> out{'O', 'r', 'g', '-', '0', '2'};
-    put16(out, song.wait);
-    out.push_back(song.line);
-    out.push_back(song.dot);
-    put32(out, static_cast<uint32_t>(song.repeatStart));
-    put32(out, static_cast<uint32_t>(song.repeatEnd));
+    ByteWriter w(out);
+    w.u16(song.wait);
+    w.u8(song.line);
+    w.u8(song.dot);
+    w.i32(song.repeatStart);
+    w.i32(song.repeatEnd);
     for (const SongTrack& track : song.tracks) {
-        put16(out, track.finetune);
-        out.push_back(track.waveNumber);
-        out.push_back(track.pipi);
-        put16(out, track.noteCount);
+        w.u16(track.finetune);
+        w.u8(track.waveNumber);
+        w.u8(track.pipi);
+        w.u16(track.noteCount);
     }
     for (const SongTrack& track : song.tracks) {
         const int n = track.noteCount;
-        for (int i = 0; i < n; ++i) put32(out, static_cast<uint32_t>(track.notes[i].position));
-        for (int i = 0; i < n; ++i) out.push_back(track.notes[i].key);
-        for (int i = 0; i < n; ++i) out.push_back(track.notes[i].length);
-        for (int i = 0; i < n; ++i) out.push_back(track.notes[i].volume);
-        for (int i = 0; i < n; ++i) out.push_back(track.notes[i].pan);
+        for (int i = 0; i < n; ++i) w.i32(track.notes[i].position);
+        for (int i = 0; i < n; ++i) w.u8(track.notes[i].key);
+        for (int i = 0; i < n; ++i) w.u8(track.notes[i].length);
+        for (int i = 0; i < n; ++i) w.u8(track.notes[i].volume);
+        for (int i = 0; i < n; ++i) w.u8(track.notes[i].pan);
     }
     return out;
 }

@@ -1,12 +1,13 @@
 // The org sequencer and its sound buffers.
 #include "music/song_engine.h"
 
+#include "data/game_folder.h"
 #include "music/song_messages.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/periodic_timer.h"
+#include "platform/byte_stream.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
-#include "platform/little_endian.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,7 +30,7 @@ constexpr int kMelodyRate = 22050;
 constexpr const char* kLoadTitle = "Error (Load)";
 
 bool readWholeFile(const char* gamePath, std::vector<uint8_t>& out, bool& opened) {
-    FILE* f = DxOpenFile(gamePath, "rb");
+    FILE* f = gameFolder().open(gamePath, "rb");
     opened = f != nullptr;
     if (f == nullptr) return false;
     out.clear();
@@ -40,9 +41,6 @@ bool readWholeFile(const char* gamePath, std::vector<uint8_t>& out, bool& opened
     std::fclose(f);
     return ok;
 }
-
-using le::get16;
-using le::get32;
 
 } // namespace
 
@@ -156,13 +154,16 @@ bool SongEngine::loadDrum(int drum, const std::string& path, int kind) {
     if (file.size() < 58 || std::memcmp(file.data(), "RIFF", 4) != 0) return false;
     // The fixed layout of the drum files: the format block at 20, the data size at 54 and the
     // samples from 58.
-    const uint8_t* fmt = file.data() + 20;
+    ByteReader wav(file);
+    wav.skip(20);
+    const bool pcm = wav.u16() == 1;
     audio::PcmFormat format;
-    format.channels = static_cast<int>(get16(fmt + 2));
-    format.sampleRate = static_cast<int>(get32(fmt + 4));
-    format.bitsPerSample = static_cast<int>(get16(fmt + 14));
-    uint32_t dataBytes = get32(file.data() + 54);
-    const bool pcm = get16(fmt) == 1;
+    format.channels = wav.u16();
+    format.sampleRate = static_cast<int>(wav.u32());
+    wav.skip(6); // bytes per second, block size
+    format.bitsPerSample = wav.u16();
+    wav.skip(18); // up to the data size at 54
+    const uint32_t dataBytes = wav.u32();
     audio::SoundBuffer* buffer = pcm ? device_->mixer->createBuffer(format, dataBytes) : nullptr;
     if (buffer == nullptr) {
         messages_.errorLog("CreateSoundBufferに失敗した。");

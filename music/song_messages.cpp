@@ -1,6 +1,7 @@
 // The game's load-error reporting through the kit.
 #include "music/song_messages.h"
 
+#include "data/game_folder.h"
 #include "platform/kit.h"
 
 #include <cstdio>
@@ -10,7 +11,7 @@ void KitSongMessages::messageBox(const char* text, const char* title) {
 }
 
 void KitSongMessages::errorLog(const char* line) {
-    FILE* f = DxOpenFile("ORG_ERROR.TXT", "a");
+    FILE* f = gameFolder().open("ORG_ERROR.TXT", "a");
     if (f == nullptr) return;
     std::fprintf(f, "%s\n", line);
     std::fclose(f);

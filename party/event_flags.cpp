@@ -1,6 +1,10 @@
 // Event flags: storage, clearing and the save-file layouts.
 #include "party/event_flags.h"
 
+#include "platform/byte_stream.h"
+
+#include <vector>
+
 namespace {
 
 bool inRange(int n) {
@@ -34,26 +38,21 @@ void EventFlags::clearMapLocal() {
 
 bool EventFlags::write(std::FILE* file, bool fullLayout) const {
     if (file == nullptr) return false;
-    const int count = fullLayout ? kWordCount : kShortLayoutWords;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t w = words_[static_cast<size_t>(i)];
-        const unsigned char bytes[4] = {
-            static_cast<unsigned char>(w), static_cast<unsigned char>(w >> 8),
-            static_cast<unsigned char>(w >> 16), static_cast<unsigned char>(w >> 24)};
-        if (std::fwrite(bytes, 1, 4, file) != 4) return false;
-    }
-    return true;
+    const size_t count = fullLayout ? kWordCount : kShortLayoutWords;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(4 * count);
+    ByteWriter writer(bytes);
+    for (size_t i = 0; i < count; ++i) writer.u32(words_[i]);
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
 bool EventFlags::read(std::FILE* file, bool fullLayout) {
     if (file == nullptr) return false;
-    const int count = fullLayout ? kWordCount : kShortLayoutWords;
-    for (int i = 0; i < count; ++i) {
-        unsigned char bytes[4];
-        if (std::fread(bytes, 1, 4, file) != 4) return false;
-        words_[static_cast<size_t>(i)] =
-            static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-    }
-    return true;
+    const size_t count = fullLayout ? kWordCount : kShortLayoutWords;
+    std::vector<uint8_t> bytes(4 * count);
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    // Whole words only, as many as the file holds; a short file reports false.
+    ByteReader reader(bytes.data(), got - got % 4);
+    for (size_t i = 0; i < count && reader.has(4); ++i) words_[i] = reader.u32();
+    return got == bytes.size();
 }

@@ -1,5 +1,6 @@
-// How the game state reaches the field and the sound effects without owning them: the field
-// registers a FieldLink, the sound effects a player function. Tests install recorders.
+// How the game state reaches the field without owning it: the field scene installs itself as
+// Service<FieldLink>. Until then the rules see the empty field the defaults describe; tests
+// install a recorder.
 #pragma once
 
 #include <string>
@@ -20,12 +21,3 @@ public:
     virtual int partyY() const { return 0; }
     virtual std::string placeName() const { return {}; }
 };
-
-using SoundEffectPlayer = void (*)(int effect);
-// Plays a sound effect (the line number in the sound list) through the installed player.
-void playSoundEffect(int effect);
-// Installs the player; returns the previous one so a guard can put it back.
-SoundEffectPlayer setSoundEffectPlayer(SoundEffectPlayer player);
-
-// The error sound that goes with every refusal.
-constexpr int kRefusalSound = 4;

@@ -1,8 +1,11 @@
 // Game state: construction, a new game, effective stats, carrying and the fixed texts.
 #include "party/game_state.h"
 
+#include "party/game_ids.h"
+#include "platform/service.h"
 #include "ui/notifier.h"
 #include "ui/sjis.h"
+#include "ui/sound_effects.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,9 +29,6 @@ constexpr int kStartPosition0[] = {121, 401, 211};
 constexpr int kStartPosition1[] = {161, 285, 441, 505};
 constexpr int kStartPosition2[] = {133, 242, 340, 421};
 constexpr int kStartPosition3[] = {388, 202, 402, 331, 351};
-
-constexpr int kSpeedBoostItemA = 321;
-constexpr int kSpeedBoostItemB = 505;
 
 int16_t clampToI16(int value) {
     return static_cast<int16_t>(std::clamp(value, -32768, 32767));
@@ -67,9 +67,15 @@ std::string GameState::materialName(int material) {
 }
 
 int GameState::refuse(const char* utf8Message) {
-    playSoundEffect(kRefusalSound);
+    playSoundEffect(sound::kRefused);
     notifyPlayer(toSjis(utf8Message));
     return 1;
+}
+
+FieldLink& GameState::field() {
+    static FieldLink noField;
+    FieldLink* link = Service<FieldLink>::tryGet();
+    return link != nullptr ? *link : noField;
 }
 
 int GameState::presentCount() const {
@@ -80,7 +86,7 @@ int GameState::presentCount() const {
 
 void GameState::newGame(bool keepClearCount) {
     flags_.clear(keepClearCount);
-    if (field_ != nullptr) field_->resetField();
+    field().resetField();
 
     const int32_t clears = progress[kClears];
     members.fill(PartyMember{});
@@ -111,14 +117,16 @@ void GameState::newGame(bool keepClearCount) {
         m[kMemberHp] = m[kMemberMaxHp] = m[kMemberBaseMaxHp] = s.hp;
         m[kMemberPp] = m[kMemberMaxPp] = m[kMemberBaseMaxPp] = s.pp;
         const int base[4] = {s.attack, s.defence, s.speed, s.spirit};
-        for (int k = 0; k < 4; ++k) m[kMemberBaseAttack + k] = m[kMemberAttack + k] = base[k];
+        // Only the base values: effective stats come from recomputeStats, which skips the
+        // absent members, so theirs stay 0 (a save holds them as 0).
+        for (int k = 0; k < 4; ++k) m[kMemberBaseAttack + k] = base[k];
     }
 
     progress[kFieldLeaderGraphic] = kFirstGraphic;
     progress[kStateBits] = kStateTeleportForbidden;
     for (int m : {0, 1, 2, 4}) materials[static_cast<size_t>(m)].count = 1;
 
-    for (int p = 0; p < kPositions; ++p) equipIntoFirstFreeSlot(p, 501 + p);
+    for (int p = 0; p < kPositions; ++p) equipIntoFirstFreeSlot(p, item::kFirstAbility + p);
     for (int id : kStartPosition0) equipIntoFirstFreeSlot(0, id);
     for (int id : kStartPosition1) equipIntoFirstFreeSlot(1, id);
     for (int id : kStartPosition2) equipIntoFirstFreeSlot(2, id);
@@ -141,7 +149,7 @@ void GameState::recomputeStats() {
             m[kMemberMaxHp] += item.words[kItemMaxHpBonus];
             m[kMemberMaxPp] += item.words[kItemMaxPpBonus];
             for (int k = 0; k < 4; ++k) m[kMemberAttack + k] += item.words[kItemAttackBonus + k];
-            if (id == kSpeedBoostItemA || id == kSpeedBoostItemB) speedBoost = true;
+            if (id == item::kLegsSpeedBoost || id == item::kScanner) speedBoost = true;
         }
         m[kMemberHp] = std::min(m[kMemberHp], m[kMemberMaxHp]);
         m[kMemberPp] = std::min(m[kMemberPp], m[kMemberMaxPp]);

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "party/battle_tables.h"
-#include "party/gauss.h"
-#include "party/random_source.h"
 #include "party/event_flags.h"
 #include "party/game_links.h"
+#include "party/gauss.h"
 #include "party/item_table.h"
 #include "party/kana_compare.h"
 #include "party/party_blocks.h"
+#include "party/random_source.h"
 #include "party/save_slot_header.h"
 
 #include <array>
@@ -25,7 +25,6 @@ public:
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
-    void setFieldLink(FieldLink* field) { field_ = field; }
     Gauss& gauss() { return gauss_; }
 
     // ---- The persistent part, in save order -------------------------------------------------
@@ -112,9 +111,10 @@ private:
     bool validPosition(int p) const { return p >= 0 && p < kPositions; }
     static bool validSlot(int s) { return s >= 0 && s < kUsedSlots; }
     int unequipInto(int position, int slot);
+    // The installed field, or the empty field of the defaults while there is none.
+    static FieldLink& field();
 
     EventFlags& flags_;
     RandomSource& random_;
     Gauss gauss_;
-    FieldLink* field_ = nullptr;
 };

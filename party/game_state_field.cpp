@@ -1,5 +1,6 @@
 // Game state: what the field asks of it (encounters, floor damage, the walking leader, radar
 // marks, places) and the item catalogue.
+#include "party/game_ids.h"
 #include "party/game_state.h"
 
 #include <algorithm>
@@ -9,11 +10,8 @@
 
 namespace {
 
-constexpr int kRareGroupMap = 53;
-constexpr int kRareGroupEnemy = 38;
 constexpr int kShieldCharId = 2;
 constexpr int kCatalogueFlagBase = 28800;
-constexpr int kFixedCommandItem = 90;
 
 // Largest floor damage みさ's shield holds at each ESP level.
 int shieldThreshold(int espLevel) {
@@ -44,7 +42,7 @@ void GameState::rollEncounterGroup() {
     if (money < 110 && n < 2 && size > 1) size = 1;
     if (n == 4 && random_.random(100) < 20) size = 3;
     const int mapId = progress[kMapId];
-    if (mapId == kRareGroupMap && size < 4) size = 5;
+    if (mapId == map_id::kRuins && size < 4) size = 5;
     const int variety = random_.random(size - 1);
 
     const int e = encounters.listLength(mapId);
@@ -82,14 +80,14 @@ void GameState::rollEncounterGroup() {
     }
     for (size_t i = 0; i < group.size(); ++i) encounterGroup[i] = group[i];
 
-    if (mapId == kRareGroupMap && random_.random(13) < 1) {
+    if (mapId == map_id::kRuins && random_.random(13) < 1) {
         encounterGroup.fill(0);
-        encounterGroup[0] = kRareGroupEnemy;
+        encounterGroup[0] = enemy::kRareScarab;
     }
 }
 
 bool GameState::floorDamage(bool apply) {
-    const int d = field_ != nullptr ? field_->floorDamage() : 0;
+    const int d = field().floorDamage();
     int shieldLevel = 0;
     for (const PartyMember& m : members)
         if (m[kMemberCharId] == kShieldCharId) shieldLevel = m[kMemberEspLevel];
@@ -119,7 +117,7 @@ bool GameState::floorDamage(bool apply) {
             // The floor never finishes the party off: the last one standing keeps 1 HP.
             m[kMemberHp] = 1;
             fainted = 0;
-            if (field_ != nullptr) field_->setFloorWipeOut(allNearlyDown ? 1 : 0);
+            field().setFloorWipeOut(allNearlyDown ? 1 : 0);
         }
     }
     recomputeStats();
@@ -134,7 +132,7 @@ void GameState::cycleFieldLeader() {
             if (!m.present() || m[kMemberCharId] != leader) continue;
             progress[kFieldLeader] = leader;
             progress[kFieldLeaderGraphic] = m[kMemberGraphic];
-            if (field_ != nullptr) field_->setWalkingSprite(m[kMemberGraphic]);
+            field().setWalkingSprite(m[kMemberGraphic]);
             return;
         }
     }
@@ -165,15 +163,16 @@ void GameState::refreshOnMenuExit() {
     std::set<int> held;
     for (const auto& slots : equipment)
         for (int s = 0; s < kUsedSlots; ++s) held.insert(slots[static_cast<size_t>(s)].itemId);
-    const bool walker = held.count(88) != 0;
-    const bool heavy = held.count(89) != 0;
+    const bool walker = held.count(item::kFewerEncounters) != 0;
+    const bool heavy = held.count(item::kMoreEncounters) != 0;
     progress[kEncounterStepCost] = heavy ? (walker ? 2 : 5) : walker ? 1 : 2;
 
     for (int i = 0; i < kBagUsed; ++i) held.insert(bag[static_cast<size_t>(i)].itemId);
     for (const EspEntry& e : espStock) held.insert(e.itemId);
-    const std::pair<int, int> possessionFlags[] = {{32, 10}, {33, 11}, {36, 12}, {382, 13}};
-    for (auto [item, flag] : possessionFlags)
-        if (held.count(item) != 0) flags_.set(flag, 1);
+    const std::pair<int, int> possessionFlags[] = {
+        {item::kAreaMap, 10}, {item::kSeaBell, 11}, {item::kCatalogue, 12}, {item::kStarShard, 13}};
+    for (auto [id, flag] : possessionFlags)
+        if (held.count(id) != 0) flags_.set(flag, 1);
     if (progress[kClears] > 0) flags_.set(14, 1);
 }
 
@@ -181,10 +180,10 @@ void GameState::setCurrentPlace(int jumpPoint) {
     if (jumpPoint < 0 || jumpPoint >= kJumpPointCount) return;
     JumpPoint& point = jumpPoints[static_cast<size_t>(jumpPoint)];
     point.mapId = progress[kMapId];
-    point.x = static_cast<int16_t>(field_ != nullptr ? field_->partyX() : 0);
-    point.y = static_cast<int16_t>(field_ != nullptr ? field_->partyY() : 0);
+    point.x = static_cast<int16_t>(field().partyX());
+    point.y = static_cast<int16_t>(field().partyY());
     std::memset(point.name, 0, sizeof point.name);
-    const std::string name = field_ != nullptr ? field_->placeName() : std::string();
+    const std::string name = field().placeName();
     // Cut at a character boundary so a double-byte character is never split.
     size_t length = 0;
     while (length < name.size() && name[length] != 0) {
@@ -231,6 +230,6 @@ void GameState::updateCatalogue() {
     int seen = 0;
     for (int id = 1; id < ItemTable::kCount; ++id) seen += flags_.test(kCatalogueFlagBase + id);
     catalogueSeen = seen;
-    flags_.set(kCatalogueFlagBase + kFixedCommandItem, 1);
+    flags_.set(kCatalogueFlagBase + item::kWaitCommand, 1);
     progress[kMaxMoney] = std::max(progress[kMaxMoney], progress[kMoney]);
 }

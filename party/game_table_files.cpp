@@ -1,13 +1,11 @@
 // Table files as the game reads them.
 #include "party/game_table_files.h"
 
-#include "platform/kit.h"
-
 #include <string>
 
 GameTableFiles::GameTableFiles(const DataScrambler& scrambler, SlotIconPack* icons,
-                               GameFolder folder, bool loadImages)
-    : scrambler_(scrambler), icons_(icons), folder_(std::move(folder)), loadImages_(loadImages) {}
+                               GameFolder folder, TileLoader tileLoader)
+    : scrambler_(scrambler), icons_(icons), folder_(std::move(folder)), tileLoader_(tileLoader) {}
 
 std::FILE* GameTableFiles::openPacked(const char* gamePath) {
     return scrambler_.openText(gamePath).release();
@@ -27,8 +25,8 @@ void GameTableFiles::loadSlotIcons() {
 
 bool GameTableFiles::loadTiles(const char* gamePath, int count, int perRow, int rows, int width,
                                int height, int* handles) {
-    if (!loadImages_) return false;
+    if (tileLoader_ == nullptr) return false;
     const std::string path = folder_.root().empty() ? std::string(gamePath)
                                                     : folder_.root() + "\\" + std::string(gamePath);
-    return DxLoadDivImage(path.c_str(), count, perRow, rows, width, height, handles) == 0;
+    return tileLoader_(path.c_str(), count, perRow, rows, width, height, handles);
 }

@@ -1,56 +1,39 @@
-// Byte layout of a save-slot summary.
+// Byte layout of a save-slot summary: one transfer function for both directions.
 #include "party/save_slot_header.h"
+
+#include "platform/byte_stream.h"
 
 #include <cstring>
 
 namespace {
 
-void put16(uint8_t*& p, int16_t v) {
-    const auto u = static_cast<uint16_t>(v);
-    *p++ = static_cast<uint8_t>(u);
-    *p++ = static_cast<uint8_t>(u >> 8);
-}
-void put32(uint8_t*& p, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) *p++ = static_cast<uint8_t>(u >> (8 * i));
-}
-int16_t get16(const uint8_t*& p) {
-    const auto v = static_cast<uint16_t>(p[0] | (p[1] << 8));
-    p += 2;
-    return static_cast<int16_t>(v);
-}
-int32_t get32(const uint8_t*& p) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
-    p += 4;
-    return static_cast<int32_t>(v);
+// Header is const when writing and mutable when reading.
+template <class Stream, class Header> void transfer(Stream& s, Header& h) {
+    s.field(h.leaderCharId);
+    s.field(h.hp);
+    s.field(h.maxHp);
+    s.field(h.pp);
+    s.field(h.maxPp);
+    s.field(h.playTime);
+    s.field(h.placeName, sizeof h.placeName);
+    s.field(h.dateText, sizeof h.dateText);
+    for (auto& g : h.graphics) s.field(g);
 }
 
 } // namespace
 
 void SaveSlotHeader::write(uint8_t* out) const {
-    put16(out, leaderCharId);
-    for (int32_t v : {hp, maxHp, pp, maxPp, playTime}) put32(out, v);
-    std::memcpy(out, placeName, sizeof placeName);
-    out += sizeof placeName;
-    std::memcpy(out, dateText, sizeof dateText);
-    out += sizeof dateText;
-    for (int16_t g : graphics) put16(out, g);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(kBytes);
+    ByteWriter writer(bytes);
+    transfer(writer, *this);
+    std::memcpy(out, bytes.data(), bytes.size());
 }
 
 void SaveSlotHeader::read(const uint8_t* in) {
-    leaderCharId = get16(in);
-    hp = get32(in);
-    maxHp = get32(in);
-    pp = get32(in);
-    maxPp = get32(in);
-    playTime = get32(in);
-    std::memcpy(placeName, in, sizeof placeName);
-    in += sizeof placeName;
-    std::memcpy(dateText, in, sizeof dateText);
-    in += sizeof dateText;
+    ByteReader reader(in, kBytes);
+    transfer(reader, *this);
     // Texts read from a file are kept terminated whatever the file holds.
     placeName[sizeof placeName - 1] = 0;
     dateText[sizeof dateText - 1] = 0;
-    for (int16_t& g : graphics) g = get16(in);
 }

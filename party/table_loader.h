@@ -1,8 +1,8 @@
 // The start-up load of every fixed table into the game state, in the game's order.
 #pragma once
 
-#include "party/table_tokens.h"
 #include "party/game_state.h"
+#include "party/table_tokens.h"
 
 #include <array>
 #include <cstdio>

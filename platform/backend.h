@@ -3,6 +3,8 @@
 // reports input and window events.
 #pragma once
 
+#include "platform/screen_size.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,8 +13,8 @@ struct Surface;
 
 struct WindowConfig {
     bool windowed = true;
-    int width = 320; // logical size of the back buffer
-    int height = 240;
+    int width = kScreenWidth; // logical size of the back buffer
+    int height = kScreenHeight;
     int colourBits = 32;
     // How many times over the back buffer holds the game's picture: 2 for the doubled
     // display (a 320 x 240 picture drawn at 640 x 480). The window enlarges the picture by
@@ -55,6 +57,5 @@ public:
     virtual std::optional<uint32_t> reportedFreeMemory() { return std::nullopt; }
 };
 
-// The backend the kit talks to. The executable installs one before the game starts.
-void installBackend(Backend* backend);
-Backend* currentBackend();
+// The backend the kit talks to is a service: the executable installs one with
+// Service<Backend>::Scope before the game starts.

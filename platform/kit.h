@@ -44,6 +44,9 @@ int DxDrawImage(int x, int y, int image, int transparent);
 int DxDrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int image,
                     int transparent, int reverse);
 int DxDrawStretchedImage(int x1, int y1, int x2, int y2, int image, int transparent);
+// The doubled display: the screen's top-left quarter scaled 2x over the whole screen, the same
+// picture as capturing that quarter and drawing it stretched, without the copy.
+int DxDrawScreenDoubled();
 int DxDrawBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled);
 int DxDrawCircle(int x, int y, int radius, uint32_t colour, int filled);
 int DxDrawPixel(int x, int y, uint32_t colour);

@@ -1,11 +1,10 @@
-// The kit's one context and the image loading shared by the image and mask calls.
+// The kit's one context. (It reaches no image or font library, so a program that only plays
+// sound through the kit links neither.)
 #include "platform/kit_context.h"
 
-#include "platform/image_decoder.h"
 #include "platform/kit.h"
-#include "platform/render/image_ops.h"
+#include "platform/service.h"
 
-#include <SDL.h>
 #include <memory>
 
 namespace {
@@ -30,18 +29,6 @@ void resetKitContext() {
 
 Backend* kitBackend() {
     KitContext& kit = kitContext();
-    return kit.initialised && kit.backend ? kit.backend : currentBackend();
+    return kit.initialised && kit.backend ? kit.backend : Service<Backend>::tryGet();
 }
-
-bool loadKitImage(const char* gamePath, Surface& out) {
-    if (!gamePath) return false;
-    KitContext& kit = kitContext();
-    kit.imageLoadError.clear();
-    if (!decodeImageFile(DxNativePath(gamePath), out)) {
-        kit.imageLoadError = SDL_GetError();
-        return false;
-    }
-    keyTransparentColour(out, kit.transparentRgb);
-    if (kit.settings.imageDepth == 16) quantiseSurface565(out);
-    return true;
-}
+#include "platform/service.h"

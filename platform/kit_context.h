@@ -8,6 +8,7 @@
 #include "platform/print_log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/surface.h"
+#include "platform/screen_size.h"
 
 #include <cstdint>
 #include <random>
@@ -16,8 +17,8 @@
 // What the game sets before DxInit; DxInit opens the window with it.
 struct KitSettings {
     bool windowed = true;
-    int width = 320;
-    int height = 240;
+    int width = kScreenWidth;
+    int height = kScreenHeight;
     int colourBits = 32;
     std::string title = "NIGHTLARK";
     bool useHardware = true; // recorded only: drawing is always the software renderer's

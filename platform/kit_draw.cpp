@@ -86,6 +86,12 @@ int DxDrawImagePart(int x, int y, int srcX, int srcY, int width, int height, int
     return 0;
 }
 
+int DxDrawScreenDoubled() {
+    if (!running()) return -1;
+    kitContext().renderer.drawDoubled();
+    return 0;
+}
+
 int DxDrawStretchedImage(int x1, int y1, int x2, int y2, int image, int transparent) {
     const Surface* img = imageFor(image);
     if (!img) return -1;

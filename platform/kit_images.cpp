@@ -6,10 +6,24 @@
 #include "platform/render/bmp_writer.h"
 #include "platform/render/image_ops.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+bool loadKitImage(const char* gamePath, Surface& out) {
+    if (!gamePath) return false;
+    KitContext& kit = kitContext();
+    kit.imageLoadError.clear();
+    if (!decodeImageFile(DxNativePath(gamePath), out)) {
+        kit.imageLoadError = SDL_GetError();
+        return false;
+    }
+    keyTransparentColour(out, kit.transparentRgb);
+    if (kit.settings.imageDepth == 16) quantiseSurface565(out);
+    return true;
+}
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "platform/kit.h"
 #include "platform/kit_context.h"
 #include "platform/render/image_ops.h"
+#include "platform/screen_size.h"
+#include "platform/service.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,7 +19,8 @@ int ChangeWindowMode(int windowed) {
 
 int DxSetGraphMode(int width, int height, int colourBits, int /*refreshRate*/) {
     // The game runs its 320 x 240 picture as it is or doubled; nothing else is offered.
-    const bool sizeOk = (width == 320 && height == 240) || (width == 640 && height == 480);
+    const bool sizeOk = (width == kScreenWidth && height == kScreenHeight) ||
+                        (width == 2 * kScreenWidth && height == 2 * kScreenHeight);
     if (!sizeOk || (colourBits != 16 && colourBits != 32)) return -1;
     KitSettings& s = kitContext().settings;
     if (kitContext().initialised) {
@@ -56,7 +59,7 @@ int DxSetImageCreateDepth(int bits) {
 int DxInit() {
     KitContext& kit = kitContext();
     if (kit.initialised) return 0;
-    Backend* backend = currentBackend();
+    Backend* backend = Service<Backend>::tryGet();
     if (!backend) {
         std::fprintf(stderr, "kit: no backend installed\n");
         return -1;

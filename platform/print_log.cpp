@@ -44,10 +44,6 @@ std::string findPrintLogFont() {
     return {};
 }
 
-PrintLog::~PrintLog() {
-    release();
-}
-
 void PrintLog::release() {
     clear();
     overlay_ = Surface();
@@ -87,6 +83,7 @@ bool PrintLog::ensureFont() {
         return false;
     }
     ttfStarted_ = true;
+    shutDown_ = [](PrintLog& log) { log.release(); };
     const std::string path = findPrintLogFont();
     if (path.empty()) {
         std::fprintf(stderr, "print log: no Japanese font found (install fonts-ipafont-gothic)\n");

@@ -14,7 +14,11 @@ typedef struct _TTF_Font TTF_Font;
 class PrintLog {
 public:
     PrintLog() = default;
-    ~PrintLog();
+    // Lets go of the font only when one was started, through a pointer set then: a program that
+    // never draws the log links no font library.
+    ~PrintLog() {
+        if (shutDown_ != nullptr) shutDown_(*this);
+    }
     PrintLog(const PrintLog&) = delete;
     PrintLog& operator=(const PrintLog&) = delete;
 
@@ -49,6 +53,7 @@ private:
     TTF_Font* font_ = nullptr;
     bool fontTried_ = false;
     bool ttfStarted_ = false;
+    void (*shutDown_)(PrintLog&) = nullptr; // set once the font renderer has been started
 };
 
 // The first Japanese font found among the usual install places, or "" when there is none.

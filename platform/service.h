@@ -3,15 +3,41 @@
 // installs its own with a Scope, so each class stays constructible on its own.
 #pragma once
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace service_detail {
+
+// The service's type name as the compiler spells it, for the message of a missing service.
+template <class T> constexpr std::string_view typeName() {
+    std::string_view name = __PRETTY_FUNCTION__;
+    const size_t start = name.find("T = ");
+    if (start == std::string_view::npos) return name;
+    name.remove_prefix(start + 4);
+    const size_t end = name.find_first_of(";]");
+    return end == std::string_view::npos ? name : name.substr(0, end);
+}
+
+// A service used before it was installed is a wiring fault: stop at once and say which one,
+// in every build type.
+[[noreturn]] inline void missing(std::string_view name) {
+    std::fprintf(stderr, "service %.*s used before it was installed\n",
+                 static_cast<int>(name.size()), name.data());
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace service_detail
 
 template <class T> class Service {
 public:
     // The installed object. Game code runs only after the owner installed everything.
     static T& get() {
-        assert(current_ != nullptr && "service used before it was installed");
+        if (current_ == nullptr) service_detail::missing(service_detail::typeName<T>());
         return *current_;
     }
+    // The installed object, or nullptr for a seam that may stay empty.
     static T* tryGet() { return current_; }
 
     // Installs an object for the lifetime of the scope and restores the previous one after.

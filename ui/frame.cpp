@@ -1,27 +1,8 @@
-// Storage for the program-wide frame state and the installable end of frame.
+// The shared end of frame, reached through the installed service.
 #include "ui/frame.h"
 
-int GameMode = 3;
-bool quitRequested = false;
-int encounterRate = 1;
-int screenCopy = -1;
-
-namespace {
-
-int endFrameWithoutProgram() {
-    return quitRequested ? 1 : 0;
-}
-
-EndFrameFunction gEndFrame = endFrameWithoutProgram;
-
-} // namespace
+#include "platform/service.h"
 
 int endFrame() {
-    return gEndFrame();
-}
-
-EndFrameFunction setEndFrameFunction(EndFrameFunction function) {
-    EndFrameFunction previous = gEndFrame;
-    gEndFrame = function ? function : endFrameWithoutProgram;
-    return previous;
+    return Service<EndOfFrame>::get().endFrame();
 }

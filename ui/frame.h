@@ -1,20 +1,41 @@
 // The shared end of frame and the program-wide state that every scene and modal loop uses.
-// The program frame installs the real end of frame at start-up; until then (and in unit
-// tests that install their own) a minimal one keeps loops well-behaved.
+// Both are services: the program frame installs the real end of frame at start-up, and a
+// test installs its own (tests/support has a minimal one).
 #pragma once
 
-// Current scene: 0 field, 1 camp menu, 2 battle, 3 title. Other values run no scene.
-extern int GameMode;
-// Set when the program must end (Esc, window closed); every loop leaves when it is set.
-extern bool quitRequested;
-// 1 normal, 2 frequent random encounters (command-line switch).
-extern int encounterRate;
-// A 320 x 240 image that modal screens fill with a capture of the picture as their backdrop.
-extern int screenCopy;
+// Which scene the main loop runs.
+enum GameMode : int {
+    kFieldMode = 0,
+    kCampMenuMode = 1,
+    kBattleMode = 2,
+    kTitleMode = 3, // any other value runs no scene
+};
 
-// Runs the shared end of frame; 0 to go on, 1 when the program must end.
+// Encounter rates of the command-line switch.
+constexpr int kNormalEncounters = 1;
+constexpr int kFrequentEncounters = 2;
+
+// The state every scene and loop reads: reached as Service<ProgramState>::get().
+struct ProgramState {
+    // The current scene (a GameMode); assigned by the scenes, read by the main loop.
+    int gameMode = kTitleMode;
+    // Set when the program must end (Esc, window closed); every loop leaves when it is set.
+    bool quitRequested = false;
+    // kNormalEncounters, or kFrequentEncounters under -E.
+    int encounterRate = kNormalEncounters;
+    // A 320 x 240 image that modal screens fill with a capture of the picture as their
+    // backdrop.
+    int screenCopy = -1;
+};
+
+// The one shared end of every frame: music, play clock, transitions, screenshot key,
+// doubled display, pacing, input poll and quit check.
+class EndOfFrame {
+public:
+    virtual ~EndOfFrame() = default;
+    // 0 to go on, 1 when the program must end.
+    virtual int endFrame() = 0;
+};
+
+// Runs the installed end of frame; 0 to go on, 1 when the program must end.
 int endFrame();
-
-using EndFrameFunction = int (*)();
-// Installs the end of frame; returns the one installed before, so a test guard can restore it.
-EndFrameFunction setEndFrameFunction(EndFrameFunction function);

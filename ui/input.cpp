@@ -1,10 +1,12 @@
 // Input: the per-frame button state machine and the key-cast file's byte layout.
 #include "ui/input.h"
 
+#include "platform/byte_stream.h"
 #include "ui/sjis.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,22 +32,18 @@ void Input::forceDirections() {
 }
 
 void Input::applyKeyCast(const uint8_t* data, size_t size) {
-    const size_t entries = std::min(size, kKeyCastMapBytes) / 4;
-    for (size_t i = 0; i < entries; ++i) {
-        const uint8_t* p = data + 4 * i;
-        const uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-        buttonMap_[i] = static_cast<int32_t>(v);
-    }
+    // Only whole bindings count; a short file keeps the defaults for the rest.
+    ByteReader reader(data, std::min(size, kKeyCastMapBytes));
+    for (size_t i = 0; i < buttonMap_.size() && reader.has(4); ++i) buttonMap_[i] = reader.i32();
     forceDirections();
 }
 
 Input::KeyCastBytes Input::keyCastBytes() const {
     KeyCastBytes bytes{};
-    for (size_t i = 0; i < kMapSize; ++i) {
-        const auto v = static_cast<uint32_t>(buttonMap_[i]);
-        for (size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<uint8_t>(v >> (8 * b));
-    }
+    std::vector<uint8_t> map;
+    ByteWriter writer(map);
+    for (int32_t binding : buttonMap_) writer.i32(binding);
+    std::memcpy(bytes.data(), map.data(), std::min(map.size(), kKeyCastMapBytes));
     // A note for people who open the file; only the bindings are ever read back.
     const std::string note =
         toSjis("\nこのファイルを消去しますと、キーキャストの設定がデフォルトに戻ります。");

@@ -1,4 +1,5 @@
 // Input: sampling the kit's devices, reading and writing keycast.ini, and the key-cast screen.
+#include "data/game_folder.h"
 #include "platform/kit.h"
 #include "platform/scan_codes.h"
 #include "ui/input.h"
@@ -10,7 +11,7 @@ Input::Input(const char* keyCastPath) : Input() {
 }
 
 bool Input::loadKeyCast(const char* gamePath) {
-    FILE* file = DxOpenFile(gamePath, "rb");
+    FILE* file = gameFolder().open(gamePath, "rb");
     if (file == nullptr) return false; // no file: the defaults stand
     uint8_t data[kKeyCastMapBytes];
     const size_t got = std::fread(data, 1, sizeof data, file);
@@ -20,7 +21,7 @@ bool Input::loadKeyCast(const char* gamePath) {
 }
 
 bool Input::saveKeyCast(const char* gamePath) const {
-    FILE* file = DxOpenFile(gamePath, "wb");
+    FILE* file = gameFolder().open(gamePath, "wb");
     if (file == nullptr) return false;
     const KeyCastBytes bytes = keyCastBytes();
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

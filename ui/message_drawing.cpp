@@ -1,4 +1,5 @@
 // MessageSystem: loading the glyph font and drawing code strings, text and numbers with it.
+#include "data/game_folder.h"
 #include "platform/kit.h"
 #include "ui/glyph_codes.h"
 #include "ui/message_system.h"
@@ -36,11 +37,11 @@ int MessageSystem::setFont(int index) {
     releaseFont();
     if (index < 0 || index >= kFontCount) index = 0;
     auto load = [this](int which) {
-        const std::string file = fontFile(which);
+        const std::string file = gameFolder().nativePath(fontFile(which));
         const std::string problem = glyphSheetProblem(file);
         if (!problem.empty()) {
             std::fprintf(stderr, "nightlark: glyph set %d (%s) cannot be used: %s%s\n", which,
-                         DxNativePath(file.c_str()).c_str(), problem.c_str(),
+                         file.c_str(), problem.c_str(),
                          which > 0 ? "; using the default glyph set" : "");
             return false;
         }
@@ -80,7 +81,9 @@ void MessageSystem::drawText(int x, int y, const char* sjis) const {
 int MessageSystem::drawNumber(int x, int y, int n) const {
     const std::string codes = numberGlyphCodes(n);
     drawCodes(x, y, 50, 999, codes.c_str());
-    return x + 8 * static_cast<int>(codes.size());
+    // One cell per decimal digit, and one for every n below 10: a negative number is drawn
+    // with its sign and digits but advances the caller by a single cell.
+    return x + 8 * (n < 10 ? 1 : static_cast<int>(codes.size()));
 }
 
 void MessageSystem::drawNumberField(int x, int y, int value, int width, int max, int min,

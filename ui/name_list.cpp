@@ -1,6 +1,7 @@
 // Parsing of the sound and music index files.
 #include "ui/name_list.h"
 
+#include "data/game_folder.h"
 #include "platform/kit.h"
 
 #include <cctype>
@@ -72,7 +73,7 @@ NameList parseNameList(const std::string& text, size_t maxLines, size_t maxNameB
 }
 
 bool readGameTextFile(const char* gamePath, std::string& text) {
-    FILE* f = DxOpenFile(gamePath, "rb");
+    FILE* f = gameFolder().open(gamePath, "rb");
     if (f == nullptr) return false;
     text.clear();
     char chunk[4096];

@@ -1,16 +1,8 @@
-// Holds the one notifier that shows the player's notices.
+// Notices go to the installed notifier.
 #include "ui/notifier.h"
 
-namespace {
-Notifier* gNotifier = nullptr;
-}
+#include "platform/service.h"
 
 void notifyPlayer(const std::string& sjis) {
-    if (gNotifier) gNotifier->notify(sjis);
-}
-
-Notifier* setNotifier(Notifier* notifier) {
-    Notifier* previous = gNotifier;
-    gNotifier = notifier;
-    return previous;
+    if (Notifier* notifier = Service<Notifier>::tryGet()) notifier->notify(sjis);
 }

@@ -1,6 +1,6 @@
 // Where game rules send a one-line refusal or notice for the player (the centred notice box).
-// Rules call `notifyPlayer`; the prompt box registers itself as the notifier, and tests
-// register a recorder.
+// Rules call `notifyPlayer`; the prompt box installs itself as Service<Notifier>, and tests
+// install a recorder.
 #pragma once
 
 #include <string>
@@ -12,19 +12,6 @@ public:
     virtual void notify(const std::string& sjis) = 0;
 };
 
-// Shows a notice through the installed notifier; does nothing when none is installed.
+// Shows a notice through the installed notifier; does nothing while the game has no notice
+// box yet (during start-up).
 void notifyPlayer(const std::string& sjis);
-// Installs the notifier; returns the previous one so that a guard can restore it.
-Notifier* setNotifier(Notifier* notifier);
-
-// Installs a notifier for its lifetime and puts the previous one back afterwards.
-class NotifierScope {
-public:
-    explicit NotifierScope(Notifier& notifier) : previous_(setNotifier(&notifier)) {}
-    ~NotifierScope() { setNotifier(previous_); }
-    NotifierScope(const NotifierScope&) = delete;
-    NotifierScope& operator=(const NotifierScope&) = delete;
-
-private:
-    Notifier* previous_;
-};

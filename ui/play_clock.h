@@ -1,6 +1,8 @@
 // PlayClock: the play time in whole seconds, kept in saves and shown by the camp menu.
 #pragma once
 
+#include <cstdint>
+
 class PlayClock {
 public:
     PlayClock() = default;
@@ -11,11 +13,19 @@ public:
     void startAt(int baseSeconds, int nowMs) {
         baseSeconds_ = baseSeconds;
         elapsedSeconds_ = 0;
-        startTick_ = nowMs;
+        elapsedMs_ = 0;
+        lastTick_ = nowMs;
     }
     // Once per frame, from the end of frame.
     void update();
-    void updateAt(int nowMs) { elapsedSeconds_ = (nowMs - startTick_) / 1000; }
+    // The kit's millisecond clock wraps (past 2^31 it turns negative after about 24.8 days);
+    // the time since the last update is taken modulo 2^32, so play time keeps growing.
+    void updateAt(int nowMs) {
+        elapsedMs_ += static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(lastTick_);
+        lastTick_ = nowMs;
+        const uint64_t seconds = elapsedMs_ / 1000;
+        elapsedSeconds_ = seconds > kMaxSeconds ? kMaxSeconds : static_cast<int>(seconds);
+    }
 
     int totalSeconds() const { return baseSeconds_ + elapsedSeconds_; }
     // 0 hours (unbounded), 1 minutes of the hour, 2 seconds of the minute; other kinds 0.
@@ -34,7 +44,10 @@ public:
     }
 
 private:
+    static constexpr int kMaxSeconds = 0x3FFFFFFF; // far beyond any play, and no overflow
+
     int baseSeconds_ = 0;
     int elapsedSeconds_ = 0;
-    int startTick_ = 0;
+    uint64_t elapsedMs_ = 0;
+    int lastTick_ = 0;
 };

@@ -26,7 +26,7 @@ bool answered(const Input& input) {
 }
 
 bool quitting(int endFrameResult) {
-    return endFrameResult == 1 || quitRequested;
+    return endFrameResult == 1 || Service<ProgramState>::get().quitRequested;
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void PromptBox::setText(const char* codes) {
 void PromptBox::drawWindowPicture() const {
     const WindowFrames& frames = Service<WindowFrames>::get();
     DxSetBlendMode(kBlendOpaque, 0);
-    DxDrawImage(0, 0, screenCopy, 0);
+    DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
     frames.drawRect(kWindowX, kWindowY, kWindowWidth, kWindowHeight, 0);
     Service<Portraits>::get().draw();
     DxSetBlendMode(kBlendAlpha, kInsideOpacity);
@@ -61,7 +61,7 @@ void PromptBox::show(int stay) {
         return;
     }
 
-    GetDrawScreenGraph(0, 0, 320, 240, screenCopy);
+    GetDrawScreenGraph(0, 0, 320, 240, Service<ProgramState>::get().screenCopy);
     for (int frame = 0; frame < kSlideInFrames; ++frame) {
         drawWindowPicture();
         messages.drawCodes(kTextX, slideInTextY(frame), 25, 4, text_.data());
@@ -98,12 +98,12 @@ void PromptBox::notify(const char* sjis) {
     const WindowFrames& frames = Service<WindowFrames>::get();
     const MessageSystem& messages = Service<MessageSystem>::get();
     Input& input = Service<Input>::get();
-    GetDrawScreenGraph(0, 0, 320, 240, screenCopy);
+    GetDrawScreenGraph(0, 0, 320, 240, Service<ProgramState>::get().screenCopy);
     input.resetRepeat();
     int frame = 0;
     while (true) {
         DxSetBlendMode(kBlendOpaque, 0);
-        DxDrawImage(0, 0, screenCopy, 0);
+        DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
         frames.draw(kNoticeX1, kNoticeY1, kNoticeX2, kNoticeY2, frame > 8 ? 1 : 0);
         messages.drawText(46, 112, sjis ? sjis : "");
         if (quitting(endFrame())) break;
@@ -112,5 +112,5 @@ void PromptBox::notify(const char* sjis) {
         // Asked only after a frame was shown, so the player always sees the notice.
         if (answered(input)) break;
     }
-    DxDrawImage(0, 0, screenCopy, 0);
+    DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
 }

@@ -1,7 +1,10 @@
 // The masked wipe and the four-panel cut-in.
 #include "ui/screen_transition.h"
 
+#include "data/game_folder.h"
 #include "platform/kit.h"
+#include "platform/screen_size.h"
+#include "platform/service.h"
 #include "ui/frame.h"
 
 #include <string>
@@ -23,9 +26,10 @@ void ScreenTransition::load() {
     DxCreateMaskScreen();
     for (int k = 0; k < kMaskCount; ++k) {
         const std::string path = "img\\ci\\sc" + std::to_string(k) + ".png";
-        masks_[k] = DxLoadMask(path.c_str());
+        masks_[k] = DxLoadMask(gameFolder().nativePath(path).c_str());
     }
-    if (DxLoadDivImage("img\\ci\\catch.png", 4, 2, 2, kPanelWidth, kPanelHeight,
+    const std::string catchPicture = gameFolder().nativePath("img\\ci\\catch.png");
+    if (DxLoadDivImage(catchPicture.c_str(), 4, 2, 2, kPanelWidth, kPanelHeight,
                        catchTiles_.data()) != 0) {
         catchTiles_.fill(-1);
     }
@@ -45,7 +49,8 @@ void ScreenTransition::drawPanels(int dx, int dy) const {
 void ScreenTransition::wipe() {
     DxSetUseMaskScreen(1);
     DxSetBlendMode(kBlendOpaque, 0);
-    GetDrawScreenGraph(0, 0, 320, 240, screenCopy);
+    const int screenCopy = Service<ProgramState>::get().screenCopy;
+    GetDrawScreenGraph(0, 0, kScreenWidth, kScreenHeight, screenCopy);
     // The masks go from sc9 to sc0, each covering at least what the one before did, so the
     // picture grows over the old screen.
     for (int k = kMaskCount - 1; k >= 0; --k) {

@@ -1,8 +1,10 @@
 // Sound effects by number, with sixteen resident effects and a rotating cache of sixteen.
 #include "ui/sound_effects.h"
 
+#include "data/game_folder.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
+#include "platform/service.h"
 #include "ui/name_list.h"
 
 namespace {
@@ -36,7 +38,9 @@ void SoundEffects::loadInto(int effect, int slot) {
     // An effect without a name (or past the list) fails to load like a missing file: the
     // slot keeps the effect with an invalid handle and plays of it are silent.
     const std::string file = effect < kMaxSoundNames ? names_[effect] : std::string();
-    handle_[slot] = file.empty() ? -1 : DxLoadSound(file.c_str(), kBuffersPerEffect, -1);
+    handle_[slot] = file.empty()
+                        ? -1
+                        : DxLoadSound(gameFolder().nativePath(file).c_str(), kBuffersPerEffect, -1);
     slotEffect_[slot] = effect;
 }
 
@@ -73,4 +77,8 @@ void SoundEffects::unloadAll() {
     handle_.fill(-1);
     slotEffect_.fill(-1);
     nextSlot_ = kResidentSounds;
+}
+
+void playSoundEffect(int effect) {
+    if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
 }

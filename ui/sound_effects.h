@@ -19,7 +19,8 @@ public:
     // Start-up: reads wav\sound.csv and loads effects 0-15.
     void load();
     // Plays one effect and returns at once; -1 (and any negative number) plays nothing.
-    void play(int effect);
+    // Virtual so that a test can listen to what the rules play.
+    virtual void play(int effect);
     // Shutdown: frees every sound.
     void unloadAll();
 
@@ -37,3 +38,7 @@ private:
     int nextSlot_ = kResidentSounds;
     std::array<std::string, kMaxSoundNames> names_;
 };
+
+// Plays an effect through the game's sound effects; nothing while none are installed (rules
+// and scenes run in tests without sound).
+void playSoundEffect(int effect);

@@ -21,7 +21,7 @@ GameState& defaultGame() {
     if (!loaded) {
         const GameFolder folder(NL_GAME_DIR);
         DataScrambler scrambler(folder);
-        GameTableFiles files(scrambler, nullptr, folder, false);
+        GameTableFiles files(scrambler, nullptr, folder, nullptr);
         loadTables(state, files);
         for (PartyMember& m : state.members) m[kMemberPresent] = 1;
         state.recomputeStats();

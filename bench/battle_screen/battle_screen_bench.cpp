@@ -45,7 +45,7 @@ private:
 
 void BM_BattleFrameEightEnemies(benchmark::State& run) {
     NullBackend backend;
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     resetKitContext();
     DxSetGraphMode(320, 240, 32, 60);
     const auto previous = std::filesystem::current_path();
@@ -61,7 +61,7 @@ void BM_BattleFrameEightEnemies(benchmark::State& run) {
         GameState state(flags, random);
         const GameFolder folder(".");
         DataScrambler scrambler(folder);
-        GameTableFiles files(scrambler, nullptr, folder, false);
+        GameTableFiles files(scrambler, nullptr, folder, nullptr);
         loadTables(state, files);
         for (PartyMember& m : state.members) m[kMemberPresent] = 1;
         state.recomputeStats();
@@ -108,7 +108,6 @@ void BM_BattleFrameEightEnemies(benchmark::State& run) {
     }
     DxEnd();
     resetKitContext();
-    installBackend(nullptr);
     std::filesystem::current_path(previous);
 }
 BENCHMARK(BM_BattleFrameEightEnemies)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // How fast the game's coder packs and unpacks a map, a save record, text and noise, next to
 // zlib's deflate (levels 1 and 6) on the same bytes. The map is the one that matters: the field
 // expands one per map change.
+#include "bench/data/fastest_repetition.h"
 #include "data/pack_codec.h"
 #include "tests/data/sample_inputs.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <zlib.h>
 
 namespace {
@@ -71,8 +73,14 @@ void bmExpandFile(benchmark::State& state) {
     const auto& in = input(static_cast<int>(state.range(0)));
     std::vector<uint8_t> packed;
     codec().compress(in, packed);
-    const auto dir = std::filesystem::temp_directory_path() / "nl_data_bench";
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own, so that two runs at once never share the files.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "nl_data_bench_XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path dir = pattern;
     const std::string src = (dir / "packed.map").string();
     const std::string dst = (dir / "u8wh4kf.map").string();
     std::ofstream(src, std::ios::binary)
@@ -112,18 +120,14 @@ void bmInflate(benchmark::State& state) {
     report(state, in.size(), packedSize);
 }
 
-// The machine is often shared: with --benchmark_repetitions the fastest repetition ("_min") is
-// the figure least disturbed by other work.
-double fastest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
+// The machine is often shared: with --benchmark_repetitions the fastest repetition ("_min", its
+// time and its throughput) is the figure least disturbed by other work.
 void allInputs(benchmark::internal::Benchmark* b) {
-    b->ComputeStatistics("min", fastest);
+    b->ComputeStatistics("min", fastestStatistic);
     for (int i = kMap; i <= kNoise; ++i) b->Args({i});
 }
 void allInputsAndLevels(benchmark::internal::Benchmark* b) {
-    b->ComputeStatistics("min", fastest);
+    b->ComputeStatistics("min", fastestStatistic);
     for (int i = kMap; i <= kNoise; ++i) {
         b->Args({i, 1});
         b->Args({i, 6});
@@ -134,11 +138,18 @@ BENCHMARK(bmCompress)->Apply(allInputs)->Unit(benchmark::kMillisecond);
 BENCHMARK(bmExpand)->Apply(allInputs)->Unit(benchmark::kMillisecond);
 BENCHMARK(bmExpandFile)
     ->Arg(kMap)
-    ->ComputeStatistics("min", fastest)
+    ->ComputeStatistics("min", fastestStatistic)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(bmDeflate)->Apply(allInputsAndLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(bmInflate)->Apply(allInputsAndLevels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FastestRepetitionReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

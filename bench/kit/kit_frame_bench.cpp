@@ -1,11 +1,12 @@
 // How long the kit takes to draw one field-like frame: clear, 17 x 18 ground tiles, 40 sprites
 // with transparent black, a full-screen translucent box and the two edge images, at 320 x 240
-// and with the doubled 640 x 480 display (capture plus stretched draw), presented to a backend
-// that does nothing.
+// and with the doubled 640 x 480 display (as the game does it: the screen doubled in place),
+// presented to a backend that does nothing.
 #include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/kit_context.h"
 #include "platform/render/bmp_writer.h"
+#include "platform/service.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -93,7 +94,7 @@ void drawFieldFrame(const FieldArt& art, int frame) {
 
 void runFrames(benchmark::State& state, int width, int height, int bits) {
     NullBackend backend;
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     resetKitContext();
     DxSetGraphMode(width, height, bits, 60);
     const auto dir =
@@ -106,16 +107,12 @@ void runFrames(benchmark::State& state, int width, int height, int bits) {
         int frame = 0;
         for (auto _ : state) {
             drawFieldFrame(art, frame++);
-            if (width == 640) {
-                GetDrawScreenGraph(0, 0, 320, 240, art.copy);
-                DxDrawStretchedImage(0, 0, 640, 480, art.copy, 0);
-            }
+            if (width == 640) DxDrawScreenDoubled();
             DxScreenFlip();
         }
     }
     DxEnd();
     resetKitContext();
-    installBackend(nullptr);
     std::filesystem::remove_all(dir);
 }
 
@@ -135,7 +132,7 @@ void BM_FieldFrameDoubled640At16Bits(benchmark::State& state) {
 // The pieces of the frame on their own, to see where the time goes.
 void BM_Pieces(benchmark::State& state) {
     NullBackend backend;
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     resetKitContext();
     const auto dir =
         std::filesystem::temp_directory_path() / ("nl_kit_bench_" + std::to_string(getpid()));
@@ -172,10 +169,40 @@ void BM_Pieces(benchmark::State& state) {
     }
     DxEnd();
     resetKitContext();
-    installBackend(nullptr);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Pieces)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The doubled display's own cost on a drawn 640 x 480 screen: 0 capture plus stretched draw (the
+// general way, taken when a scene leaves blending or a clip set), 1 the in-place doubling, 2 the
+// 640 x 480 clear every frame starts with.
+void BM_Doubling(benchmark::State& state) {
+    NullBackend backend;
+    Service<Backend>::Scope backendScope(backend);
+    resetKitContext();
+    DxSetGraphMode(640, 480, 32, 60);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("nl_kit_bench_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    FieldArt art;
+    if (DxInit() != 0 || !makeArt(dir, art)) state.SkipWithError("kit set-up failed");
+    drawFieldFrame(art, 0);
+    const int way = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        if (way == 0) {
+            GetDrawScreenGraph(0, 0, 320, 240, art.copy);
+            DxDrawStretchedImage(0, 0, 640, 480, art.copy, 0);
+        } else if (way == 1) {
+            DxDrawScreenDoubled();
+        } else {
+            DxClearDrawScreen();
+        }
+    }
+    DxEnd();
+    resetKitContext();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Doubling)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_FieldFrame320)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FieldFrame320At16Bits)->Unit(benchmark::kMicrosecond);

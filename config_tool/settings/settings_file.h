@@ -2,6 +2,8 @@
 // settings dialog's checks and writing, with no dependency on any toolkit.
 #pragma once
 
+#include "data/settings_slots.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,27 +12,24 @@
 
 namespace settings {
 
-// Where the game and the dialog find the file, named as the game names it.
-inline constexpr const char* kGamePath = "system\\nlconfig.inf";
-
-inline constexpr int kSlotCount = 256;
-
-// The thirteen slots that mean something; every other slot is reserved and passed through.
-inline constexpr int kWindowed = 0;
-inline constexpr int kColour32 = 1;
-inline constexpr int kHardware3d = 2;
-inline constexpr int kImagesInVram = 3;
-inline constexpr int kDoubleSize = 4;
-inline constexpr int kKeepScreenSaver = 5;
-inline constexpr int kNoLeds = 6;
-inline constexpr int kNoAppLog = 7;
-inline constexpr int kFont = 8;
-inline constexpr int kNoScreenshots = 9;
-inline constexpr int kBusyWaitPacing = 10;
-inline constexpr int kAutoDash = 11;
-inline constexpr int kBrightEspCounts = 12;
-inline constexpr int kMeaningfulSlots = 13;
-inline constexpr int kFontCount = 10; // glyph sets 0..9
+// The file and its slots, from the table the game shares.
+inline constexpr const char* kGamePath = kSettingsPath;
+inline constexpr int kSlotCount = slot::kCount;
+inline constexpr int kMeaningfulSlots = slot::kMeaningful;
+using slot::kAutoDash;
+using slot::kBrightEspCounts;
+using slot::kBusyWaitPacing;
+using slot::kColour32;
+using slot::kDoubleSize;
+using slot::kFont;
+using slot::kFontCount;
+using slot::kHardware3d;
+using slot::kImagesInVram;
+using slot::kKeepScreenSaver;
+using slot::kNoAppLog;
+using slot::kNoLeds;
+using slot::kNoScreenshots;
+using slot::kWindowed;
 
 struct SettingsFile {
     std::string word; // the first line, byte for byte, without its line end

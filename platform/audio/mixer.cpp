@@ -1,6 +1,8 @@
 // Sound buffers and their mixing into the output stream.
 #include "platform/audio/mixer.h"
 
+#include "platform/byte_stream.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,8 +22,8 @@ float attenuationGain(int hundredthsDb) {
 
 float decodeSample(const uint8_t* p, int bits) {
     if (bits == 8) return (static_cast<int>(p[0]) - 128) * (1.0f / 128.0f);
-    const auto v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
-    return v * (1.0f / 32768.0f);
+    ByteReader sample(p, 2);
+    return sample.i16() * (1.0f / 32768.0f);
 }
 
 } // namespace

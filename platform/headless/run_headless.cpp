@@ -7,6 +7,7 @@
 #include "platform/headless/runner_options.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
+#include "platform/service.h"
 
 #include <chrono>
 #include <cstdio>
@@ -92,7 +93,7 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
     }
 
     HeadlessBackend backend(std::move(headless));
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     DxSeedRandom(options.seed);
     // Sound is mixed offline on the virtual clock, so a run sounds the same every time.
     gSoundClockStart = backend.nowMs();
@@ -100,7 +101,6 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
     if (!audioFile.empty() && DxRecordSound(audioFile.c_str()) != 0) {
         std::fprintf(stderr, "%s: cannot write the sound to %s\n", program, audioFile.c_str());
         DxEndSound();
-        installBackend(nullptr);
         return 2;
     }
 
@@ -125,7 +125,6 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
     }
     DxEndSound();
     backend.close();
-    installBackend(nullptr);
 
     if (backend.dumpFailed()) written = false;
     const std::vector<FrameShot> missing = backend.missingShots();

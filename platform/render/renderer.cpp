@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 int clampByte(int v) {
@@ -178,6 +182,53 @@ void Renderer::drawStretched(int x1, int y1, int x2, int y2, const Surface& imag
         fn(out, m, n, span::Mapped{image.row(sy), columnMap_.data()}, st);
         lastSy = sy;
     }
+}
+
+namespace {
+
+// One row of the doubled display: n source pixels to 2n, each twice, made opaque.
+void doubleRow(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * i), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * i + 4), _mm_unpackhi_epi32(v, v));
+    }
+#endif
+    for (; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i] | 0xFF000000u;
+}
+
+} // namespace
+
+void Renderer::drawDoubled() {
+    if (!target_ || target_->width < 2 || target_->height < 2) return;
+    const int w = target_->width / 2, h = target_->height / 2;
+    const bool wholeClip =
+        clip_.x1 == 0 && clip_.y1 == 0 && clip_.x2 == target_->width && clip_.y2 == target_->height;
+    const bool plain = mode_ == BlendMode::Opaque && brightnessIsWhite() && !useMaskScreen() &&
+                       wholeClip && target_->width % 2 == 0 && target_->height % 2 == 0;
+    if (!plain) {
+        quarter_ = Surface(w, h);
+        for (int y = 0; y < h; ++y) std::memcpy(quarter_.row(y), target_->row(y), size_t(w) * 4);
+        drawStretched(0, 0, target_->width, target_->height, quarter_, false);
+        return;
+    }
+    // In place, bottom row first: source row y is read before rows 2y and 2y + 1 are written,
+    // and no row still to be read lies at or below 2y. Row 0 doubles into itself, so its source
+    // is copied out first.
+    const size_t tw = static_cast<size_t>(target_->width);
+    uint32_t* const pixels = target_->pixels.data();
+    for (int y = h - 1; y >= 1; --y) {
+        uint32_t* out = pixels + 2 * static_cast<size_t>(y) * tw;
+        doubleRow(out, pixels + static_cast<size_t>(y) * tw, w);
+        std::memcpy(out + tw, out, tw * 4);
+    }
+    firstRow_.assign(pixels, pixels + w);
+    doubleRow(pixels, firstRow_.data(), w);
+    std::memcpy(pixels + tw, pixels, tw * 4);
 }
 
 void Renderer::solidSpan(int x1, int x2, int y, uint32_t colour) {

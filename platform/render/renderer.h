@@ -74,6 +74,11 @@ public:
                        const Surface& image, bool transparent, bool mirror);
     // The whole image scaled to [x1, x2) x [y1, y2) by nearest neighbour.
     void drawStretched(int x1, int y1, int x2, int y2, const Surface& image, bool transparent);
+    // The doubled display: the top-left quarter of the target, scaled 2x, over the whole target
+    // (each pixel a 2 x 2 block), exactly as a stretched draw of a copy of that quarter under
+    // the current state would do it. Plain state (opaque, full brightness, no mask, whole-target
+    // clip) takes a direct path with no copy.
+    void drawDoubled();
     // [x1, x2) x [y1, y2), filled or as its one-pixel border.
     void drawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool filled);
     // The disk of pixels with dx² + dy² <= r², or its border (disk pixels with a 4-neighbour
@@ -99,5 +104,7 @@ private:
     std::vector<uint8_t> mask_;
     bool useMask_ = false;
     bool passOnSet_ = true;
-    std::vector<int> columnMap_; // reused by stretched drawing
+    std::vector<int> columnMap_;     // reused by stretched drawing
+    Surface quarter_;                // the doubled display's copy, when the state is not plain
+    std::vector<uint32_t> firstRow_; // the doubled display's row 0, which doubles into itself
 };

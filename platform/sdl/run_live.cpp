@@ -4,6 +4,7 @@
 #include "platform/executable_folder.h"
 #include "platform/kit_sound.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/service.h"
 
 #include <cstdio>
 #include <string>
@@ -19,7 +20,7 @@ int runLive(int argc, char** argv, int (*entry)(const char* commandLine)) {
     }
 
     SdlBackend backend;
-    installBackend(&backend);
+    Service<Backend>::Scope backendScope(backend);
     // Without a sound device the game still runs, silently.
     if (DxStartSound(DxSoundOutput::Live) != 0) {
         std::fprintf(stderr, "nightlark: no sound output available; playing without sound\n");
@@ -27,6 +28,5 @@ int runLive(int argc, char** argv, int (*entry)(const char* commandLine)) {
     const int result = entry(commandLine.c_str());
     DxEndSound();
     backend.close();
-    installBackend(nullptr);
     return result;
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -28,19 +29,14 @@ protected:
         std::string error;
         ASSERT_TRUE(parseInputScript(script, options.script, error)) << error;
         backend_ = std::make_unique<HeadlessBackend>(std::move(options));
-        installBackend(backend_.get());
+        backendScope_.emplace(*backend_);
         objects_ = std::make_unique<GameObjects>();
-        previousEndFrame_ =
-            setEndFrameFunction([] { return Service<ProgramFrame>::get().endFrame(); });
         ASSERT_EQ(program().startUp(), 0);
     }
     void TearDown() override {
-        if (objects_) {
-            program().shutDown();
-            setEndFrameFunction(previousEndFrame_);
-        }
+        if (objects_) program().shutDown();
         objects_.reset();
-        installBackend(nullptr);
+        backendScope_.reset();
         backend_.reset();
         if (!previousFolder_.empty()) fs::current_path(previousFolder_);
     }
@@ -48,9 +44,9 @@ protected:
 
     std::unique_ptr<ScratchGameFolder> game_;
     std::unique_ptr<HeadlessBackend> backend_;
+    std::optional<Service<Backend>::Scope> backendScope_;
     std::unique_ptr<GameObjects> objects_;
     fs::path previousFolder_;
-    EndFrameFunction previousEndFrame_ = nullptr;
 };
 
 TEST_F(StartedProgram, SleepVariantWaitsOutTheFrameAndNeverMore) {
@@ -96,7 +92,6 @@ TEST_F(StartedProgram, ScreenSaverIsSwitchedOffForTheRunAndRestored) {
     EXPECT_FALSE(backend_->screenSaverEnabled());
     program().shutDown();
     EXPECT_TRUE(backend_->screenSaverEnabled());
-    setEndFrameFunction(previousEndFrame_);
     objects_.reset();
 }
 
@@ -105,7 +100,6 @@ TEST_F(StartedProgram, ScreenSaverLeftAloneWhenTheSettingSaysSo) {
     backend_->setScreenSaverEnabled(false);
     program().shutDown();
     EXPECT_FALSE(backend_->screenSaverEnabled());
-    setEndFrameFunction(previousEndFrame_);
     objects_.reset();
 }
 
@@ -114,12 +108,12 @@ TEST_F(StartedProgram, EscInsideAModalLoopEndsItThroughTheSharedEndOfFrame) {
     int frames = 0;
     // The pattern of every blocking screen: draw, end of frame, leave on quit, else present.
     while (true) {
-        if (endFrame() == 1 || quitRequested) break;
+        if (endFrame() == 1 || Service<ProgramState>::get().quitRequested) break;
         DxScreenFlip();
         ++frames;
         ASSERT_LT(frames, 100);
     }
-    EXPECT_TRUE(quitRequested);
+    EXPECT_TRUE(Service<ProgramState>::get().quitRequested);
     EXPECT_EQ(backend_->framesPresented(), 8);
 }
 

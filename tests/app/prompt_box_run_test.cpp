@@ -7,6 +7,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/kit.h"
 #include "platform/kit_context.h"
+#include "platform/service.h"
 #include "tests/app/scratch_game_folder.h"
 #include "tests/support/write_picture.h"
 #include "ui/field_redraw.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -35,10 +37,12 @@ constexpr uint32_t kWhite = 0xFFFFFF; // the glyphs of letter.bmp
 
 // Every picture as it was handed to the end of frame, i.e. as it is presented.
 std::vector<Surface> gFrames;
-int capturingEndFrame() {
-    gFrames.push_back(kitContext().backBuffer);
-    return Service<ProgramFrame>::get().endFrame();
-}
+struct CapturingEndOfFrame final : EndOfFrame {
+    int endFrame() override {
+        gFrames.push_back(kitContext().backBuffer);
+        return Service<ProgramFrame>::get().endFrame();
+    }
+};
 
 // The field stand-in: counts how often the closing message window asks for the field, and
 // when (in frames presented).
@@ -101,9 +105,9 @@ protected:
         std::string error;
         ASSERT_TRUE(parseInputScript(script, options.script, error)) << error;
         backend_ = std::make_unique<HeadlessBackend>(std::move(options));
-        installBackend(backend_.get());
+        backendScope_.emplace(*backend_);
         objects_ = std::make_unique<GameObjects>();
-        previousEndFrame_ = setEndFrameFunction(capturingEndFrame);
+        endOfFrameScope_.emplace(capturing_);
         ASSERT_EQ(Service<ProgramFrame>::get().startUp(), 0);
         field_ = std::make_unique<FieldRecorder>(*backend_);
         fieldScope_ = std::make_unique<Service<FieldRedraw>::Scope>(*field_);
@@ -111,12 +115,10 @@ protected:
     }
     void TearDown() override {
         fieldScope_.reset();
-        if (objects_) {
-            Service<ProgramFrame>::get().shutDown();
-            setEndFrameFunction(previousEndFrame_);
-        }
+        if (objects_) Service<ProgramFrame>::get().shutDown();
+        endOfFrameScope_.reset();
         objects_.reset();
-        installBackend(nullptr);
+        backendScope_.reset();
         backend_.reset();
         if (!previousFolder_.empty()) fs::current_path(previousFolder_);
         gFrames.clear();
@@ -132,13 +134,14 @@ protected:
     // Main-loop frames over the backdrop; on the first frame in which ○ is newly pressed,
     // `open` runs inside that frame, as a script's conversation would. Stops after it.
     template <class F> void runUntilOpened(F open, int maxFrames = 100) {
-        for (int frame = 0; frame < maxFrames && !quitRequested; ++frame) {
+        for (int frame = 0; frame < maxFrames && !Service<ProgramState>::get().quitRequested;
+             ++frame) {
             drawBackdrop();
             if (input().isPressed(button::kCircle)) {
                 open();
                 return;
             }
-            if (endFrame() == 1 || quitRequested) return;
+            if (endFrame() == 1 || Service<ProgramState>::get().quitRequested) return;
             DxScreenFlip();
         }
         FAIL() << "○ was never pressed";
@@ -150,7 +153,9 @@ protected:
     std::unique_ptr<FieldRecorder> field_;
     std::unique_ptr<Service<FieldRedraw>::Scope> fieldScope_;
     fs::path previousFolder_;
-    EndFrameFunction previousEndFrame_ = nullptr;
+    std::optional<Service<Backend>::Scope> backendScope_;
+    CapturingEndOfFrame capturing_;
+    std::optional<Service<EndOfFrame>::Scope> endOfFrameScope_;
 };
 
 TEST_F(PromptBoxRun, TheTextSlidesInOverRows174173171ThenRestsAt170) {
@@ -189,7 +194,7 @@ TEST_F(PromptBoxRun, HoldingCircleThroughAChainOfWindowsNeedsANewPressForEach) {
         box().show(0);
     });
     EXPECT_EQ(field_->closedAt, (std::vector<int>{50, 60}));
-    EXPECT_FALSE(quitRequested);
+    EXPECT_FALSE(Service<ProgramState>::get().quitRequested);
 }
 
 TEST_F(PromptBoxRun, AMessageOfFiveLinesShowsFour) {
@@ -306,12 +311,11 @@ TEST_F(PromptBoxRun, EscOrTheCloseButtonInsideAWaitingBoxEndsTheProgramAtOnce) {
             box().setText(codesOf("A").c_str());
             box().show(0);
         }
-        EXPECT_TRUE(quitRequested);
+        EXPECT_TRUE(Service<ProgramState>::get().quitRequested);
         // The frame whose end saw the quit is never presented.
         EXPECT_EQ(backend_->framesPresented(), c.duringSlideIn ? 6 : 19);
         EXPECT_TRUE(field_->closedAt.empty()) << "no field redraw after a quit";
         TearDown();
-        quitRequested = false;
     }
 }
 

@@ -18,18 +18,18 @@ TEST(GameSceneLinks, BattleStartGoesToTheBattleScene) {
     MessageSystem messages;
     BattleScene battle(state, random, messages);
     Service<BattleScene>::Scope scope(battle);
-    const int previous = GameMode;
-    GameMode = 0;
+    ProgramState program;
+    Service<ProgramState>::Scope programScope(program);
+    program.gameMode = kFieldMode;
     GameSceneLinks links;
     links.startBattle(EnemyList{5}, 1, BattleParams{});
-    EXPECT_EQ(GameMode, 2);
+    EXPECT_EQ(program.gameMode, kBattleMode);
     EXPECT_TRUE(battle.core().running());
     EXPECT_EQ(battle.core().fighter(4)[1], 5);
 
-    GameMode = 0; // an empty group leaves the caller where it was
+    program.gameMode = kFieldMode; // an empty group leaves the caller where it was
     links.startBattle(EnemyList{}, 1, BattleParams{});
-    EXPECT_EQ(GameMode, 0);
-    GameMode = previous;
+    EXPECT_EQ(program.gameMode, kFieldMode);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ protected:
     RecordingLinks links;
     Service<SceneLinks>::Scope linksScope{links};
     BattleScene scene{state, random, messages};
-    int previousMode = GameMode;
-    void TearDown() override { GameMode = previousMode; }
+    ProgramState program;
+    Service<ProgramState>::Scope programScope{program};
 };
 
 TEST_F(BattleSceneTest, WonBattleReturnsToTheField) {
@@ -30,23 +30,23 @@ TEST_F(BattleSceneTest, WonBattleReturnsToTheField) {
     fullParty();
     scene.core().setAutoParty(true);
     scene.core().setAutoAdvance(true);
-    GameMode = 0;
+    program.gameMode = 0;
     EnemyList group{kSlime};
     ASSERT_TRUE(scene.start(group, 1, BattleParams{}));
-    EXPECT_EQ(GameMode, 2);
-    for (int frame = 0; frame < 5000 && GameMode == 2; ++frame) scene.frame();
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(program.gameMode, 2);
+    for (int frame = 0; frame < 5000 && program.gameMode == 2; ++frame) scene.frame();
+    EXPECT_EQ(program.gameMode, 0);
     EXPECT_EQ(links.backToField, 1);
 }
 
 TEST_F(BattleSceneTest, RefusedBattleLeavesTheFieldRunning) {
-    GameMode = 0;
+    program.gameMode = 0;
     EXPECT_FALSE(scene.start(EnemyList{}, 1, BattleParams{}));
-    EXPECT_EQ(GameMode, 0);
+    EXPECT_EQ(program.gameMode, 0);
 }
 
 TEST_F(BattleSceneTest, GivingUpAfterADefeatStartsOverFromTheTitle) {
-    GameMode = 0;
+    program.gameMode = 0;
     EnemyList group{kTitan};
     ASSERT_TRUE(scene.start(group, 1, BattleParams{}));
     scene.core().fighter(0).ailment(kFainted) = 1;
@@ -56,12 +56,12 @@ TEST_F(BattleSceneTest, GivingUpAfterADefeatStartsOverFromTheTitle) {
     scene.core().defeatMessage();
     scene.core().chooseRetry(1);
     scene.frame();
-    EXPECT_EQ(GameMode, 3);
+    EXPECT_EQ(program.gameMode, 3);
     EXPECT_EQ(links.titles, std::vector<int>{0});
 }
 
 TEST_F(BattleSceneTest, StoryDefeatOpensTheClosingSequence) {
-    GameMode = 0;
+    program.gameMode = 0;
     BattleParams params{};
     params[6] = 1;
     EnemyList group{kTitan};
@@ -70,7 +70,7 @@ TEST_F(BattleSceneTest, StoryDefeatOpensTheClosingSequence) {
     scene.core().setActor(0);
     scene.core().afterAction();
     scene.frame();
-    EXPECT_EQ(GameMode, 3);
+    EXPECT_EQ(program.gameMode, 3);
     EXPECT_EQ(links.titles, std::vector<int>{3});
 }
 

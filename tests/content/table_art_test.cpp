@@ -121,18 +121,18 @@ bool gameBuilt() {
 }
 
 TEST(TableArt, EveryEnemyPictureHasItsDefinedSize) {
-    if (!gameBuilt()) GTEST_SKIP() << "the game content is not built";
+    ASSERT_TRUE(gameBuilt()) << "the game content is not built: ene/enemydef.txt is missing";
     checkEnemyPictures(NL_GAME_DIR, fs::path(NL_GAME_DIR) / "ene" / "enemydef.txt");
 }
 
 TEST(TableArt, EveryEffectSheetHasItsListedSize) {
-    if (!gameBuilt()) GTEST_SKIP() << "the game content is not built";
+    ASSERT_TRUE(gameBuilt()) << "the game content is not built: ene/enemydef.txt is missing";
     checkEffectSheets(NL_GAME_DIR, fs::path(NL_GAME_DIR) / "system" / "effect.txt");
 }
 
 TEST(TableArt, MaterialIconsAreTwentyDrawnIcons) {
     const Picture p = load(fs::path(NL_GAME_DIR) / "system" / "fruit.png");
-    if (!p.loaded()) GTEST_SKIP() << "the game content is not built";
+    ASSERT_TRUE(p.loaded()) << "system/fruit.png is missing: the content build did not make it";
     ASSERT_EQ(p.w, 320);
     ASSERT_EQ(p.h, 16);
     for (int m = 0; m < 20; ++m) {

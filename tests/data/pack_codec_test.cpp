@@ -100,6 +100,51 @@ TEST_F(PackCodecTest, LongMixedDataMatchesThePlainCoder) {
     EXPECT_TRUE(plainBack == data);
 }
 
+// Repeats are where the coders skip work (a string coded again with nothing learned in between):
+// runs of short periods, runs broken off by another byte, repeats in a full dictionary, and the
+// same through files, whose block buffers a repeat may straddle.
+TEST_F(PackCodecTest, RepeatsMatchThePlainCoder) {
+    auto periodic = [](size_t size, std::string_view period) {
+        std::vector<uint8_t> v(size);
+        for (size_t i = 0; i < size; ++i) v[i] = static_cast<uint8_t>(period[i % period.size()]);
+        return v;
+    };
+    std::vector<uint8_t> broken = periodic(30000, "z");
+    for (size_t i = 7000; i < broken.size(); i += 1237) broken[i] = 'q';
+    std::vector<uint8_t> afterFull = sample::noise(60000, 5); // fills and recycles first
+    const auto zeros = periodic(150000, std::string_view("\0", 1));
+    afterFull.insert(afterFull.end(), zeros.begin(), zeros.end());
+    const struct {
+        const char* name;
+        std::vector<uint8_t> data;
+    } cases[] = {
+        {"one byte", periodic(20000, "a")},
+        {"period 2", periodic(20000, "ab")},
+        {"period 3", periodic(20000, "abc")},
+        {"period 7", periodic(20000, "abcdefg")},
+        {"broken runs", broken},
+        {"zeros after noise", afterFull},
+        {"one byte, 200 kB", periodic(200000, "m")},
+    };
+    auto plain = std::make_unique<PlainPackCoder>();
+    ScratchFolder folder;
+    PackCodec fileCodec{GameFolder(folder.root())};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto packed = compress(c.data);
+        EXPECT_TRUE(plain->compress(c.data) == packed) << "streams differ";
+        std::vector<uint8_t> back;
+        ASSERT_EQ(expand(packed, back), kPackOk);
+        EXPECT_TRUE(back == c.data);
+
+        folder.write("raw.bin", c.data);
+        ASSERT_EQ(fileCodec.convertFile("raw.bin", "packed.bin", false), kPackOk);
+        EXPECT_TRUE(folder.read("packed.bin") == packed);
+        ASSERT_EQ(fileCodec.convertFile("packed.bin", "back.bin", true), kPackOk);
+        EXPECT_TRUE(folder.read("back.bin") == c.data);
+    }
+}
+
 // Damaged streams always end, never read past the tables, and keep what was expanded so far.
 TEST_F(PackCodecTest, DamagedStreamsStopWithCorruptStatus) {
     std::vector<uint8_t> hugeLength = withPadding({0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x98, 0x8C, 0x60});
@@ -136,6 +181,12 @@ TEST_F(PackCodecTest, DamagedStreamsStopWithCorruptStatus) {
     expand({6, 0, 0, 0, 0x30, 0x98, 0x8C, 0x7C}, out);
     EXPECT_EQ(codec.lastBreak().code, 259);
     EXPECT_EQ(codec.lastBreak().nextCode, 258);
+    // The output is reserved up front, but a damaged header cannot make the expander take more
+    // than the stream could hold (a code takes two bits at least and gives 100 bytes at most):
+    // the 4 GiB promised above are never asked for.
+    std::vector<uint8_t> hugeOut;
+    expand(hugeLength, hugeOut);
+    EXPECT_LE(hugeOut.capacity(), (hugeLength.size() - 4) * 8 / 2 * 100);
     // A length of 0 never looks at what follows.
     EXPECT_EQ(expand({0, 0, 0, 0, 0xFF, 0xFF}, out), kPackOk);
     EXPECT_TRUE(out.empty());

@@ -74,5 +74,7 @@ set(SCENE_BUILD_DIR \"${CMAKE_BINARY_DIR}\")
 ")
     add_test(NAME e2e_scene_${ARG_NAME}
              COMMAND ${CMAKE_COMMAND} -DSCENE_SETTINGS=${settings} -P ${NL_E2E_RUN_SCENE})
-    set_tests_properties(e2e_scene_${ARG_NAME} PROPERTIES LABELS e2e)
+    # Every scene runs the game in build/game, which unpacks its tables into fixed temporary
+    # files there: one game at a time.
+    set_tests_properties(e2e_scene_${ARG_NAME} PROPERTIES LABELS e2e RESOURCE_LOCK nl_game_folder)
 endfunction()

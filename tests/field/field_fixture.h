@@ -17,6 +17,7 @@
 #include "platform/service.h"
 #include "tests/platform/fake_backend.h"
 #include "tests/support/temp_game_dir.h"
+#include "tests/support/ui_world.h"
 #include "ui/frame.h"
 #include "ui/input.h"
 #include "ui/sjis.h"
@@ -149,13 +150,12 @@ inline std::ostream& operator<<(std::ostream& out, const RecordingScripts::Start
                << ")";
 }
 
-class FieldWorld {
+class FieldWorld : public UiWorld {
 public:
     FieldWorld() {
         ChangeWindowMode(1);
         DxInit();
         DxSetTransparentColour(0, 0, 0);
-        game.setFieldLink(&field);
         field.setRandom(&random);
         setMapName(kFixtureMap, "fixture.map");
         setMapName(kOtherFixtureMap, "other.map");
@@ -163,12 +163,7 @@ public:
         setMapName(kMissingFixtureMap, "missing.map");
         setMapName(kDamagedFixtureMap, "damaged.map");
         writeTileset(fixtureTileset());
-        encounterRate = 1;
-        GameMode = 0;
-    }
-    ~FieldWorld() {
-        encounterRate = 1;
-        game.setFieldLink(nullptr);
+        programState.gameMode = kFieldMode;
     }
 
     void setMapName(int map, const char* name) {
@@ -227,6 +222,7 @@ private:
     Service<EventFlags>::Scope flagsScope_{flags};
     Service<GameState>::Scope gameScope_{game};
     Service<FieldScene>::Scope fieldScope_{field};
+    Service<FieldLink>::Scope fieldLinkScope_{field};
     Service<Input>::Scope inputScope_{input};
     Service<SceneLinks>::Scope linksScope_{links};
     Service<FieldScripts>::Scope scriptsScope_{scripts};

@@ -10,11 +10,6 @@ namespace {
 
 using namespace fixture_tile;
 
-std::vector<int> gSounds;
-void recordSound(int effect) {
-    gSounds.push_back(effect);
-}
-
 // A world whose party stands on an open fixture map, past the entry script's frame.
 class FieldPlay : public ::testing::Test {
 protected:
@@ -239,11 +234,11 @@ TEST_F(FieldPlay, TheEncounterCountdownStartsABattleOrRollsAgainWhereNothingLive
     MapFile map = openMap();
     enter(map, {20, 20});
     // -E doubles the step cost: cost 2 takes 4 a step.
-    encounterRate = 2;
+    w.programState.encounterRate = kFrequentEncounters;
     w.game.progress[kStepsToEncounter] = 100;
     w.walkUntilIdle(pad::kRight);
     EXPECT_EQ(w.game.progress[kStepsToEncounter], 96);
-    encounterRate = 1;
+    w.programState.encounterRate = kNormalEncounters;
 
     // An empty list: the party stays and a new countdown (at least 12) starts.
     w.game.progress[kStepsToEncounter] = 2;
@@ -329,11 +324,9 @@ TEST_F(FieldPlay, SteppingOnAWarpSparkleRingsAndAllowsAJumpPointHere) {
     warp.drawnAsTile = 1;
     warp.passThrough = 1;
     enter(map, {20, 20});
-    gSounds.clear();
-    const SoundEffectPlayer previous = setSoundEffectPlayer(recordSound);
+    w.sounds.played.clear();
     w.walkUntilIdle(pad::kRight);
-    setSoundEffectPlayer(previous);
-    EXPECT_EQ(gSounds, std::vector<int>{6});
+    EXPECT_EQ(w.sounds.played, std::vector<int>{6});
     EXPECT_NE(w.game.progress[kStateBits] & kStateJumpRegisterAllowed, 0);
     EXPECT_EQ(w.field.effect(kEffectWarp).counter, 19) << "started at 20, drawn once";
     EXPECT_EQ(w.field.effect(kEffectWarp).at, (TilePos{21, 20}));

@@ -17,14 +17,29 @@ protected:
     SeededRandom random{7};
     GameState state{flags, random};
     TableLoadReport report;
+    std::filesystem::path copy;
 
     void SetUp() override {
-        if (!std::filesystem::exists(std::string(NL_GAME_DIR) + "/system/joker.orz"))
-            GTEST_SKIP() << "the content build has not run";
-        const GameFolder folder(NL_GAME_DIR);
+        namespace fs = std::filesystem;
+        const fs::path game(NL_GAME_DIR);
+        ASSERT_TRUE(fs::exists(game / "system" / "joker.orz"))
+            << "system/joker.orz is missing: the content build did not make it";
+        // Loading unpacks each table into a temporary file beside it, and CTest runs these
+        // tests side by side: each reads its own copy of the tables.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        copy = fs::path(testing::TempDir()) / (std::string("default_tables_") + info->name());
+        fs::remove_all(copy);
+        fs::create_directories(copy);
+        for (const char* folder : {"system", "ene"})
+            fs::copy(game / folder, copy / folder, fs::copy_options::recursive);
+        const GameFolder folder(copy.string());
         DataScrambler scrambler(folder);
-        GameTableFiles files(scrambler, nullptr, folder, false);
+        GameTableFiles files(scrambler, nullptr, folder, nullptr);
         report = loadTables(state, files);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(copy, ignored);
     }
     int kind(int id) const { return state.items.at(id).kind(); }
 };
@@ -34,7 +49,7 @@ TEST_F(DefaultTables, LoadWithoutRejectedRecords) {
         ADD_FAILURE() << i.table << " " << i.record << ": " << i.message;
     for (const std::string& path : report.missing)
         EXPECT_TRUE(path == "save\\nightlark.sav" || path == "system\\fruit.png") << path;
-    EXPECT_FALSE(std::filesystem::exists(std::string(NL_GAME_DIR) + "/system/dllhost.out"));
+    EXPECT_FALSE(std::filesystem::exists(copy / "system" / "dllhost.out"));
 }
 
 TEST_F(DefaultTables, BoundItemIdsHaveFittingKinds) {

@@ -18,6 +18,8 @@ TEST_F(NewGame, StartsWithMinamiAloneAndTheStartingEquipment) {
         EXPECT_EQ(member(p)[kMemberHp], hp[p]);
         EXPECT_EQ(member(p)[kMemberBaseMaxHp], hp[p]);
         EXPECT_EQ(member(p)[kMemberBaseAttack + 3], spirit[p]);
+        // Effective stats are worked out for present members only; the absent keep 0.
+        for (int k = 0; k < 4 && p > 0; ++k) EXPECT_EQ(member(p)[kMemberAttack + k], 0) << p;
         EXPECT_EQ(slot(p, 0).itemId, 501 + p);
         EXPECT_EQ(slot(p, 0).value, kValueEspCard);
     }

@@ -1,9 +1,10 @@
 // A game state over a small hand-made item table, with recorders for refusals and sounds.
 #pragma once
 
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "party/stored_text.h"
-#include "ui/notifier.h"
+#include "tests/support/game_world.h"
 #include "ui/sjis.h"
 
 #include <cstring>
@@ -11,48 +12,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// Chance numbers from a list; once it runs out, 0. Records every maximum asked for.
-class ScriptedRandom : public RandomSource {
-public:
-    std::deque<int> values;
-    std::vector<int> asked;
-    int random(int max) override {
-        asked.push_back(max);
-        if (values.empty()) return 0;
-        const int v = values.front();
-        values.pop_front();
-        return v;
-    }
-};
-
-class RecordingNotifier : public Notifier {
-public:
-    std::vector<std::string> notices; // UTF-8
-    void notify(const std::string& sjis) override { notices.push_back(sjisToUtf8(sjis)); }
-};
-
-class FakeField : public FieldLink {
-public:
-    int damage = 0;
-    int wipeOut = -1;
-    int sprite = -1;
-    int resets = 0;
-    int x = 0, y = 0;
-    std::string place;
-    void resetField() override { ++resets; }
-    void setWalkingSprite(int graphic) override { sprite = graphic; }
-    int floorDamage() const override { return damage; }
-    void setFloorWipeOut(int value) override { wipeOut = value; }
-    int partyX() const override { return x; }
-    int partyY() const override { return y; }
-    std::string placeName() const override { return place; }
-};
-
-inline std::vector<int>& playedSounds() {
-    static std::vector<int> sounds;
-    return sounds;
-}
 
 // Ids of the fixture table.
 enum FixtureItem : int {
@@ -71,13 +30,13 @@ enum FixtureItem : int {
 
 class PartyTest : public ::testing::Test {
 protected:
-    ScriptedRandom random;
-    EventFlags flags;
-    GameState state{flags, random};
-    RecordingNotifier notifier;
-    FakeField field;
-    Notifier* previousNotifier = nullptr;
-    SoundEffectPlayer previousPlayer = nullptr;
+    GameWorld world;
+    ScriptedRandom& random = world.random;
+    EventFlags& flags = world.flags;
+    GameState& state = world.state;
+    RecordingNotifier& notifier = world.notifier;
+    FakeField& field = world.field;
+    std::vector<int>& playedSounds = world.sounds.played;
 
     static void define(GameState& s, int id, const char* utf8Name, int kind, int maxValue,
                        std::initializer_list<std::pair<int, int>> words = {}) {
@@ -92,10 +51,6 @@ protected:
     }
 
     void SetUp() override {
-        previousNotifier = setNotifier(&notifier);
-        playedSounds().clear();
-        previousPlayer = setSoundEffectPlayer([](int e) { playedSounds().push_back(e); });
-        state.setFieldLink(&field);
         define(state, kPotion, "きずぐすり", 1, 3);
         define(state, kKnife, "ナイフ", 103, 20, {{kItemAttackBonus, 3}});
         define(state, kSword, "ソード", 104, 30, {{kItemAttackBonus, 6}});
@@ -114,12 +69,7 @@ protected:
             define(state, id, "のうりょく", 313, -1, {{kItemPpCost, 3}});
         state.newGame(false);
         notifier.notices.clear();
-        playedSounds().clear();
-    }
-
-    void TearDown() override {
-        setNotifier(previousNotifier);
-        setSoundEffectPlayer(previousPlayer);
+        playedSounds.clear();
     }
 
     EquipSlot& slot(int position, int s) {
@@ -138,12 +88,12 @@ protected:
     void expectRefusal(const char* utf8) {
         ASSERT_EQ(notifier.notices.size(), 1u);
         EXPECT_EQ(notifier.notices[0], utf8);
-        EXPECT_EQ(playedSounds(), std::vector<int>{kRefusalSound});
+        EXPECT_EQ(playedSounds, std::vector<int>{sound::kRefused});
         notifier.notices.clear();
-        playedSounds().clear();
+        playedSounds.clear();
     }
     void expectNoRefusal() {
         EXPECT_TRUE(notifier.notices.empty());
-        EXPECT_TRUE(playedSounds().empty());
+        EXPECT_TRUE(playedSounds.empty());
     }
 };

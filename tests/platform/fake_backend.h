@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/kit_context.h"
 #include "platform/render/surface.h"
+#include "platform/service.h"
 
 #include <array>
 #include <cstring>
@@ -55,13 +56,8 @@ public:
 // Installs a fresh fake backend and a fresh kit for one test; undoes both afterwards.
 class KitGuard {
 public:
-    KitGuard() {
-        resetKitContext();
-        installBackend(&backend);
-    }
-    ~KitGuard() {
-        resetKitContext();
-        installBackend(nullptr);
-    }
+    KitGuard() { resetKitContext(); }
+    ~KitGuard() { resetKitContext(); }
     FakeBackend backend;
+    Service<Backend>::Scope backendScope{backend};
 };

@@ -5,6 +5,7 @@
 #include "platform/headless/runner_options.h"
 #include "platform/kit.h"
 #include "platform/scan_codes.h"
+#include "platform/service.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -163,13 +164,14 @@ TEST(HeadlessBackend, FixedFreeMemoryIsWhatTheKitReports) {
     // Not a whole number of pages, so no machine reports it by itself.
     options.freeMemory = 123456789u;
     HeadlessBackend fixed(options);
-    installBackend(&fixed);
-    EXPECT_EQ(DxGetFreePhysicalMemory(), 123456789u);
+    {
+        Service<Backend>::Scope scope(fixed);
+        EXPECT_EQ(DxGetFreePhysicalMemory(), 123456789u);
+    }
     HeadlessBackend machine;
-    installBackend(&machine);
+    Service<Backend>::Scope scope(machine);
     EXPECT_NE(DxGetFreePhysicalMemory(), 123456789u);
     EXPECT_GT(DxGetFreePhysicalMemory(), 0u);
-    installBackend(nullptr);
 }
 
 TEST(RunnerOptions, EverythingTheRunnerTakes) {

@@ -12,10 +12,11 @@
 namespace {
 
 TEST(KitLifecycle, InitNeedsABackendAndOpensItWithTheRecordedSettings) {
+    {
+        resetKitContext(); // a kit with no backend installed at all
+        EXPECT_EQ(DxInit(), -1);
+    }
     KitGuard guard;
-    installBackend(nullptr);
-    EXPECT_EQ(DxInit(), -1);
-    installBackend(&guard.backend);
     EXPECT_EQ(DxSetGraphMode(800, 600, 32, 60), -1);
     EXPECT_EQ(DxSetGraphMode(640, 480, 24, 60), -1);
     ASSERT_EQ(ChangeWindowMode(0), 0);

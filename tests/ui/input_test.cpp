@@ -1,9 +1,12 @@
 // Input: held / pressed / repeat per frame, resetRepeat, and the key-cast file layout.
+#include "data/game_folder.h"
 #include "platform/scan_codes.h"
+#include "platform/service.h"
 #include "ui/input.h"
 #include "ui/sjis.h"
 
 #include <array>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -123,6 +126,24 @@ TEST(KeyCast, ShortDamagedAndDirectionEditingFiles) {
     shared.update(keys.data(), pad::kButton2);
     EXPECT_TRUE(shared.isPressed(button::kCircle));
     EXPECT_TRUE(shared.isPressed(button::kCross));
+}
+
+// The key-cast file lives in the game folder that is installed, whatever the working folder.
+TEST(KeyCast, SavedAndReadInTheInstalledGameFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "keycast_in_game_folder";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    GameFolder folder(root.string());
+    Service<GameFolder>::Scope scope(folder);
+
+    Input saved;
+    saved.setBinding(button::kCircle, 512);
+    ASSERT_TRUE(saved.saveKeyCast(Input::kKeyCastFile));
+    EXPECT_TRUE(fs::exists(root / "keycast.ini"));
+    const Input loaded(Input::kKeyCastFile);
+    EXPECT_EQ(loaded.binding(button::kCircle), 512);
+    fs::remove_all(root);
 }
 
 TEST(KeyCast, ChoiceIsTheLowestJoypadButtonBit) {

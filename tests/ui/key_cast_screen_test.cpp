@@ -4,6 +4,7 @@
 #include "platform/kit.h"
 #include "platform/render/surface.h"
 #include "platform/scan_codes.h"
+#include "platform/service.h"
 #include "ui/input.h"
 
 #include <cstring>
@@ -69,13 +70,13 @@ protected:
     }
     void TearDown() override {
         DxEnd();
-        installBackend(nullptr);
+        backendScope_.reset();
         fs::current_path(previous_);
     }
     // The backend lives in the fixture so that it outlasts the kit, which TearDown ends.
     void run(std::vector<KeyStep> steps, uint32_t closeAtMs) {
         backend_.emplace(std::move(steps), closeAtMs);
-        installBackend(&*backend_);
+        backendScope_.emplace(*backend_);
         ASSERT_EQ(DxInit(), 0);
         input_.runKeyCastSetup();
     }
@@ -84,6 +85,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     std::optional<TimelineBackend> backend_;
+    std::optional<Service<Backend>::Scope> backendScope_;
     Input input_;
     fs::path folder_;
     fs::path previous_;

@@ -28,6 +28,16 @@ TEST(NumberField, PadsClampsAndRightAligns) {
     }
 }
 
+// The returned x counts the decimal digits, and a single cell for any n below 10, negative
+// numbers included.
+TEST(MessageSystem, DrawNumberAdvancesByItsDigits) {
+    const MessageSystem messages;
+    const struct {
+        int n, advance;
+    } cases[] = {{0, 8}, {7, 8}, {10, 16}, {123, 24}, {-1, 8}, {-123, 8}, {-2147483647, 8}};
+    for (const auto& c : cases) EXPECT_EQ(messages.drawNumber(40, 0, c.n), 40 + c.advance) << c.n;
+}
+
 TEST(MessageBuffer, AssemblesTextCodesAndNumbers) {
     MessageSystem messages;
     messages.clearMessage();

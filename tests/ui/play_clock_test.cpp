@@ -30,4 +30,17 @@ TEST(PlayClock, KeepsOnlyWholeSecondsAndHoursAreUnbounded) {
     EXPECT_EQ(clock.totalSeconds(), 0);
 }
 
+// The kit's millisecond clock passes 2^31 after about 24.8 days and turns negative, and wraps
+// fully after 49.7; play time keeps counting across both.
+TEST(PlayClock, SurvivesTheMillisecondClockWrapping) {
+    PlayClock clock;
+    clock.startAt(100, 2'147'483'000); // 648 ms before the clock turns negative
+    clock.updateAt(2'147'483'647);
+    clock.updateAt(-2'147'483'648 + 1'352); // 2 s after the start
+    EXPECT_EQ(clock.totalSeconds(), 102);
+    clock.updateAt(-1);
+    clock.updateAt(998); // 2 147 485 294 ms after the start: past 2^31 ms
+    EXPECT_EQ(clock.totalSeconds(), 100 + 2'147'485);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/kit_context.h"
 #include "tests/platform/fake_backend.h"
 #include "tests/support/temp_game_dir.h"
+#include "tests/support/ui_world.h"
 #include "ui/frame.h"
 #include "ui/screen_transition.h"
 
@@ -28,12 +29,6 @@ template <class F> void writePng(const std::string& path, int w, int h, F colour
     SDL_FreeSurface(s);
 }
 
-int gEndFrames = 0;
-int countingEndFrame() {
-    ++gEndFrames;
-    return 0;
-}
-
 class ScreenTransitionTest : public ::testing::Test {
 protected:
     ScreenTransitionTest() {
@@ -52,19 +47,13 @@ protected:
         EXPECT_EQ(DxInit(), 0);
         DxSetMaskPassOnSet(1);
         DxSetTransparentColour(0, 0, 0);
-        screenCopy = DxMakeImage(320, 240, 0);
-        previous = setEndFrameFunction(countingEndFrame);
-        gEndFrames = 0;
-    }
-    ~ScreenTransitionTest() override {
-        setEndFrameFunction(previous);
-        screenCopy = -1;
+        world.programState.screenCopy = DxMakeImage(320, 240, 0);
     }
     uint32_t pixel(int x, int y) { return kitContext().backBuffer.at(x, y) | 0xFF000000u; }
 
     TempGameDir dir;
     KitGuard kit;
-    EndFrameFunction previous = nullptr;
+    UiWorld world;
 };
 
 TEST_F(ScreenTransitionTest, TheWipePresentsElevenFramesAndLeavesDrawingPlain) {
@@ -73,7 +62,7 @@ TEST_F(ScreenTransitionTest, TheWipePresentsElevenFramesAndLeavesDrawingPlain) {
     DxSetBlendMode(kBlendAlpha, 128);
     transition.wipe();
     EXPECT_EQ(kit.backend.frames.size(), 11u);
-    EXPECT_EQ(gEndFrames, 11);
+    EXPECT_EQ(world.endOfFrame.frames, 11);
     EXPECT_EQ(static_cast<int>(kitContext().renderer.blendMode()), static_cast<int>(kBlendOpaque));
     EXPECT_FALSE(kitContext().renderer.useMaskScreen());
     // First frame: only the narrowest mask's strip shows the picture; the rest is the old

@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     SeededRandom tableRandom(o.seed);
     static GameState state(flags, tableRandom);
     DataScrambler scrambler(folder);
-    GameTableFiles files(scrambler, nullptr, folder, false);
+    GameTableFiles files(scrambler, nullptr, folder, nullptr);
     TableLoadReport loaded = loadTables(state, files);
     // Icons and slot summaries are no business of a battle.
     std::erase(loaded.missing, std::string(kMaterialIconPath));

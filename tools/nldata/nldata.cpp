@@ -203,7 +203,7 @@ ordered_json effects(const GameFolder& folder, TableIssues& issues,
 class LookingTableFiles : public GameTableFiles {
 public:
     LookingTableFiles(const DataScrambler& scrambler, const GameFolder& folder)
-        : GameTableFiles(scrambler, nullptr, folder, false), scrambler_(scrambler),
+        : GameTableFiles(scrambler, nullptr, folder, nullptr), scrambler_(scrambler),
           folder_(folder) {}
 
     std::FILE* openPacked(const char* gamePath) override {

@@ -72,6 +72,13 @@ bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
         std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
+    // A regular file is read in one piece straight into the vector; anything else (a pipe) in
+    // blocks as it comes.
+    struct stat info {};
+    if (::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        bytes.resize(static_cast<size_t>(info.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    }
     uint8_t block[65536];
     size_t n;
     while ((n = std::fread(block, 1, sizeof block, f)) > 0)

@@ -23,10 +23,6 @@
 
 namespace {
 
-int programEndFrame() {
-    return Service<ProgramFrame>::get().endFrame();
-}
-
 void say(const char* utf8) {
     MessageSystem& messages = Service<MessageSystem>::get();
     messages.clearMessage();
@@ -62,14 +58,13 @@ bool runMenu(int backdrop) {
         hand.draw(164, 28, true, true);
         // The press that closed the conversation is not taken for the menu's.
         if (frame > 0 && input.isPressed(button::kCircle)) return true;
-        if (endFrame() == 1 || quitRequested) return false;
+        if (endFrame() == 1 || Service<ProgramState>::get().quitRequested) return false;
         DxScreenFlip();
     }
 }
 
 int windowScene(const char*) {
     auto objects = std::make_unique<GameObjects>();
-    const EndFrameFunction previous = setEndFrameFunction(programEndFrame);
     ProgramFrame& program = Service<ProgramFrame>::get();
     if (program.startUp() == -1) return 1;
 
@@ -79,7 +74,7 @@ int windowScene(const char*) {
     portraits.show(0, 0);
     portraits.show(1, 1);
     say("「みて！　あのとうに　ひかりが　ついてる。\nいってみようよ、しば！");
-    if (!quitRequested) {
+    if (!Service<ProgramState>::get().quitRequested) {
         DxDrawImage(0, 0, backdrop, 0);
         portraits.clear();
         portraits.show(2, 0);
@@ -87,16 +82,16 @@ int windowScene(const char*) {
         say("「よるの　とうには　ちかづかない　ほうが\nいいって、みんな　いってた。");
     }
     portraits.clear();
-    if (!quitRequested && runMenu(backdrop)) {
+    if (!Service<ProgramState>::get().quitRequested && runMenu(backdrop)) {
         Service<PromptBox>::get().notify(toSjis("セーブ　しました。").c_str());
     }
     program.shutDown();
-    setEndFrameFunction(previous);
     return 0;
 }
 
+// The scene runs no game modes; the runner's report shows none.
 int noGameMode() {
-    return GameMode;
+    return -1;
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// The map compiler's two directions: Tiled maps (.tmj) and tilesets (.tsj) into the game's map
+// and tileset files, and any such file back into Tiled. The conventions are those of the
+// "Maps in Tiled" section of content/README.md.
+#pragma once
+
+#include "field/map_file.h"
+#include "tools/nlmap/tiled_properties.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+// Everything the game would misread is an error naming the object and the reason; the result
+// is empty when there is any error.
+std::optional<MapFile> compileTiledMap(const nlohmann::json& tmj, Findings& findings);
+std::optional<TilesetFile> compileTiledTileset(const nlohmann::json& tsj, Findings& findings);
+
+// `tilesetSource` and `imagePath` are written as they are (relative to the written file, as
+// Tiled resolves them). Values the compiler would refuse are written anyway, with a warning.
+nlohmann::json decompileMap(const MapFile& map, const std::string& tilesetSource,
+                            Findings& findings);
+nlohmann::json decompileTileset(const TilesetFile& set, const std::string& imagePath,
+                                Findings& findings);
+
+// JSON text as Tiled writes it, except that each row of a tile layer is a line of its own so
+// that changes to a map read well in a diff.
+std::string tiledJsonText(const nlohmann::json& doc);
+
+// Limits the game's fields set on names (Shift-JIS bytes, without the terminator).
+constexpr size_t kMaxFileNameBytes = kMapNameFieldBytes - 1;
+constexpr size_t kMaxPlaceNameBytes = 63; // saves and jump points keep it in 64 bytes
+constexpr size_t kMaxImageNameBytes = 127;
