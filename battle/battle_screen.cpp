@@ -8,6 +8,7 @@
 #include "party/game_state.h"
 #include "platform/kit.h"
 #include "platform/service.h"
+#include "ui/field_redraw.h"
 #include "ui/sound_effects.h"
 
 #include <cmath>
@@ -146,6 +147,12 @@ void BattleScreen::layOut() {
 void BattleScreen::buildBackdrop(int style) {
     if (capture_ == -1) capture_ = DxMakeImage(kWidth, kHeight, 0);
     if (backdrop_ == -1) backdrop_ = DxMakeImage(kWidth, kHeight, 0);
+    // The field as the player saw it, even when the battle began before the field drew its
+    // frame (an encounter at the end of a step) or after a lost battle (a retry).
+    if (FieldRedraw* field = Service<FieldRedraw>::tryGet()) {
+        DxClearDrawScreen();
+        field->draw();
+    }
     GetDrawScreenGraph(0, 0, kWidth, kHeight, capture_);
     DxSetBlendMode(0, 0);
     if (style == 2) {
