@@ -180,6 +180,7 @@ protected:
     BattleScreenTest() {
         writeBattleImages();
         images.load();
+        screen.attach(screenCore);
         screenCore.setAutoAdvance(true);
     }
     void startScreenBattle(std::initializer_list<int> ids) {
@@ -192,7 +193,6 @@ protected:
     BattleImages images;
     BattleScreen screen{state, effects, images};
     BattleCore screenCore{state, random, gauss, messages, screen, audio};
-    int attached = (screen.attach(screenCore), 0);
 };
 
 TEST_F(BattleScreenTest, GaugesShowOnlyWhileSquareIsHeld) {
