@@ -3,14 +3,18 @@
 // until Esc.
 #include "app/frame_services.h"
 
+#include "app/battle_option.h"
 #include "app/program_frame.h"
 #include "battle/battle_scene.h"
+#include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
 #include "field/field_scene.h"
 #include "music/music_player.h"
+#include "party/game_links.h"
 #include "party/game_state.h"
 #include "party/game_table_files.h"
+#include "party/scene_links.h"
 #include "party/table_loader.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
@@ -32,6 +36,8 @@ namespace {
 // Where a new game starts: the town, at the harbour road.
 constexpr int kStartMap = 33;
 constexpr TilePos kStartTile{115, 132};
+// A battle from the runner's command line waits for the field's first picture.
+bool runnerBattlePending = false;
 } // namespace
 
 void loadSoundEffects() {
@@ -49,6 +55,16 @@ void loadPortraits() {
 }
 void loadFieldToMasterTables() {
     Service<FieldScene>::get().startUp();
+    if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
+    loadMasterTables();
+    if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->loadStartUp();
+    // The battle's normal numbers start from the kit's clock: the real time in the game, the
+    // virtual clock headless, so a headless battle replays the same every time.
+    if (GameState* state = Service<GameState>::tryGet())
+        state->gauss().seed(static_cast<uint32_t>(DxGetNowCount()));
+}
+
+void loadMasterTables() {
     GameTableFiles files(Service<DataScrambler>::get(), &Service<SlotIconPack>::get(), GameFolder{},
                          &loadTilesWithKit);
     const TableLoadReport report = loadTables(Service<GameState>::get(), files);
@@ -64,9 +80,6 @@ void loadFieldToMasterTables() {
                      "(nldata lists them)\n",
                      report.issues.size());
     }
-    // The normal numbers (encounter countdowns, battle damage) start from the kit's clock: the
-    // real time in the game, the virtual clock headless, so a headless run repeats exactly.
-    Service<GameState>::get().gauss().seed(static_cast<uint32_t>(DxGetNowCount()));
 }
 void loadMusicList() {
     Service<MusicPlayer>::get().loadList(DxGetDirectSound());
@@ -89,7 +102,37 @@ void openTitleFirstStart() {
     Service<GameState>::get().newGame(false);
     Service<FieldScene>::get().enterMap(kStartMap, kStartTile, kFaceDown, false);
     Service<PlayClock>::get().start(0);
+
+    // A battle chosen on the runner's command line, with the new game's party.
+    const std::optional<BattleOption>& battle = startUpBattle();
+    if (!battle) return;
+    GameState& state = Service<GameState>::get();
+    if (battle->members > 0) {
+        for (int p = 0; p < kPositions; ++p)
+            state.members[static_cast<size_t>(p)][kMemberPresent] = p < battle->members ? 1 : 0;
+        state.recomputeStats();
+    }
+    runnerBattlePending = true;
 }
+
+namespace {
+
+// The runner's battle starts over the town as soon as the field has drawn it with the map's
+// cut-in over, like an encounter in the field.
+void startRunnerBattle() {
+    const ScreenTransition* transition = Service<ScreenTransition>::tryGet();
+    if (transition != nullptr && transition->catchCounter() > 0) return;
+    runnerBattlePending = false;
+    const std::optional<BattleOption>& battle = startUpBattle();
+    if (!battle) return;
+    BattleParams params{};
+    params[3] = battle->opening;
+    Service<SceneLinks>::get().startBattle(battle->group, 1, params);
+    if (Service<ProgramState>::get().gameMode != kBattleMode)
+        std::fprintf(stderr, "nightlark: the chosen battle could not start\n");
+}
+
+} // namespace
 
 void runSceneFrame(int mode) {
     switch (mode) {
@@ -98,6 +141,7 @@ void runSceneFrame(int mode) {
         FieldScene& field = Service<FieldScene>::get();
         field.frame();
         if (!field.entryScriptStarted()) field.frame();
+        if (runnerBattlePending) startRunnerBattle();
         break;
     }
     case kCampMenuMode:

@@ -12,6 +12,7 @@ void loadWindowFramesAndCursor();
 void loadScreenTransition();
 void loadPortraits();
 void loadFieldToMasterTables(); // field, camp menu, enemy pictures, master tables, battle images
+void loadMasterTables();
 void loadMusicList();
 
 // End of frame.
@@ -20,7 +21,8 @@ void transitionFrameStep();
 void playSoundEffect(int effect);
 
 // Scenes.
-void openTitleFirstStart(); // sets the title mode
+void openTitleFirstStart(); // sets the title mode (or, for a battle chosen by the runner, the
+                            // field)
 void runSceneFrame(int mode);
 
 // Shutdown.

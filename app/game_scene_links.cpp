@@ -2,7 +2,10 @@
 #include "app/game_scene_links.h"
 
 #include "battle/battle_scene.h"
+#include "field/field_actor.h"
+#include "field/field_scene.h"
 #include "platform/service.h"
+#include "ui/frame.h"
 
 void GameSceneLinks::startBattle(const EnemyList& enemies, int32_t useList,
                                  const BattleParams& params) {
@@ -12,4 +15,9 @@ void GameSceneLinks::startBattle(const EnemyList& enemies, int32_t useList,
         return;
     }
     battle->start(enemies, useList, params);
+}
+
+void GameSceneLinks::returnToField() {
+    Service<ProgramState>::get().gameMode = kFieldMode;
+    if (FieldScene* field = Service<FieldScene>::tryGet()) field->stopActor(kPlayerActor);
 }

@@ -10,4 +10,7 @@ public:
     // the caller goes on as if the battle had been won.
     void startBattle(const EnemyList& enemies, int32_t useList,
                      const BattleParams& params) override;
+    // After a battle the field runs again, its party standing still (the battle has already
+    // resumed the field song).
+    void returnToField() override;
 };

@@ -7,6 +7,7 @@
 #include "app/program_frame.h"
 #include "app/screen_shot.h"
 #include "battle/battle_scene.h"
+#include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
 #include "data/slot_icon_pack.h"
 #include "field/event_script.h"
@@ -82,6 +83,8 @@ private:
     Service<FieldScripts>::Scope fieldScriptsScope_{fieldScripts_};
     FieldBackdrop fieldBackdrop_{field_};
     Service<FieldRedraw>::Scope fieldRedrawScope_{fieldBackdrop_};
+    EnemyGraphics enemyGraphics_;
+    Service<EnemyGraphics>::Scope enemyGraphicsScope_{enemyGraphics_};
     BattleScene battleScene_{gameState_, random_, messages_};
     Service<BattleScene>::Scope battleSceneScope_{battleScene_};
     PlayerMessages dataMessages_;

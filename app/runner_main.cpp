@@ -1,7 +1,13 @@
 // nightlark-run: the game under the headless runner (virtual clock, scripted input, frames
-// saved as PNG), for end-to-end tests and frame-cost measurements.
+// saved as PNG), for end-to-end tests and frame-cost measurements. `--battle` starts a chosen
+// battle instead of the title (app/battle_option.h).
+#include "app/battle_option.h"
 #include "app/program_frame.h"
 #include "platform/headless/run_headless.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,5 +24,17 @@ int finalGameMode() {
 } // namespace
 
 int main(int argc, char** argv) {
-    return runHeadless(argc, argv, runGame, finalGameMode);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::optional<BattleOption> battle;
+    std::string error;
+    if (!extractBattleOption(args, battle, error)) {
+        std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "nightlark-run", error.c_str());
+        return 2;
+    }
+    setStartUpBattle(battle);
+    std::vector<char*> rest;
+    rest.push_back(argc > 0 ? argv[0] : const_cast<char*>("nightlark-run"));
+    for (std::string& a : args) rest.push_back(a.data());
+    rest.push_back(nullptr);
+    return runHeadless(static_cast<int>(rest.size()) - 1, rest.data(), runGame, finalGameMode);
 }

@@ -31,7 +31,15 @@ BattleButtons readButtons(const Input& in) {
 } // namespace
 
 BattleScene::BattleScene(GameState& state, RandomSource& random, MessageSystem& messages)
-    : core_(state, random, state.gauss(), messages, *this, *this) {}
+    : screen_(state, effects_, images_),
+      core_(state, random, state.gauss(), messages, screen_, *this) {
+    screen_.attach(core_);
+}
+
+void BattleScene::loadStartUp() {
+    effects_.loadDefinitions();
+    images_.load();
+}
 
 bool BattleScene::start(const EnemyList& enemies, int32_t useList, const BattleParams& params) {
     if (!dropListsBuilt_) {
@@ -48,6 +56,7 @@ void BattleScene::frame() {
     Input* input = Service<Input>::tryGet();
     const BattleButtons buttons = input != nullptr ? readButtons(*input) : BattleButtons{};
     core_.frame(buttons);
+    if (core_.running()) screen_.draw(input != nullptr && input->isHeld(button::kSquare));
     // Buttons held into the command list do not start repeating there.
     if (core_.state() != lastState_ && core_.state() == kStateChooseCommand && input != nullptr)
         input->resetRepeat();

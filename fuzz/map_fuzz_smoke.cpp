@@ -4,7 +4,7 @@
 // starting files as a corpus for a long libFuzzer run instead.
 #include "data/pack_codec.h"
 #include "field/map_file.h"
-#include "fuzz/mutate.h"
+#include "fuzz/smoke_main.h"
 #include "tests/data/sample_inputs.h"
 
 #include <chrono>
@@ -16,8 +16,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -58,44 +56,5 @@ std::vector<std::vector<uint8_t>> startingFiles() {
 } // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 15;
-    const char* seedDir = nullptr;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
-        if (std::strcmp(argv[i], "--seeds") == 0) seedDir = argv[i + 1];
-    }
-    const auto files = startingFiles();
-    if (seedDir != nullptr) {
-        std::filesystem::create_directories(seedDir);
-        for (size_t i = 0; i < files.size(); ++i) {
-            std::ofstream(std::filesystem::path(seedDir) / ("seed" + std::to_string(i)),
-                          std::ios::binary)
-                .write(reinterpret_cast<const char*>(files[i].data()),
-                       static_cast<std::streamsize>(files[i].size()));
-        }
-        return 0;
-    }
-
-    std::mt19937 rng(4321);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    long runs = 0;
-    for (const auto& f : files) {
-        LLVMFuzzerTestOneInput(f.data(), f.size());
-        ++runs;
-    }
-    std::vector<uint8_t> input;
-    while (std::chrono::steady_clock::now() < end) {
-        if (rng() % 4 == 0) {
-            input.resize(rng() % 4096);
-            for (auto& b : input) b = static_cast<uint8_t>(rng());
-            if (input.size() >= 4 && rng() % 2) input[2] = input[3] = 0; // plausible length
-        } else {
-            input = files[rng() % files.size()];
-            fuzz::mutate(input, rng);
-        }
-        LLVMFuzzerTestOneInput(input.data(), input.size());
-        ++runs;
-    }
-    std::printf("map fuzz smoke: %ld inputs in %.0f s, no failure\n", runs, seconds);
-    return 0;
+    return fuzz::smokeMain(argc, argv, "map", 15, 4321, startingFiles(), fuzz::randomBytes(4096));
 }

@@ -1,6 +1,6 @@
 // A bounded fuzz loop over the script target for the ordinary test suite: mutations of small
 // real scripts and random text, for a fixed time with a fixed seed.
-#include "fuzz/mutate.h"
+#include "fuzz/smoke_main.h"
 
 #include <chrono>
 #include <cstdio>
@@ -9,8 +9,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -31,33 +29,17 @@ std::vector<std::vector<uint8_t>> startingScripts() {
     return out;
 }
 
+// Text made mostly of the characters scripts are built from.
+void scriptSoup(std::vector<uint8_t>& input, std::mt19937& rng) {
+    static const char alphabet[] = "*+@,-0123456789\n\r abc\x01\x05{}";
+    input.resize(rng() % 512);
+    for (auto& b : input)
+        b = rng() % 3 ? static_cast<uint8_t>(alphabet[rng() % (sizeof alphabet - 1)])
+                      : static_cast<uint8_t>(rng());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 10;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
-    const auto scripts = startingScripts();
-    std::mt19937 rng(2024);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    long runs = 0;
-    std::vector<uint8_t> input;
-    while (std::chrono::steady_clock::now() < end) {
-        for (int batch = 0; batch < 16; ++batch) {
-            if (rng() % 4 == 0) {
-                static const char alphabet[] = "*+@,-0123456789\n\r abc\x01\x05{}";
-                input.resize(rng() % 512);
-                for (auto& b : input)
-                    b = rng() % 3 ? static_cast<uint8_t>(alphabet[rng() % (sizeof alphabet - 1)])
-                                  : static_cast<uint8_t>(rng());
-            } else {
-                input = scripts[rng() % scripts.size()];
-                fuzz::mutate(input, rng);
-            }
-            LLVMFuzzerTestOneInput(input.data(), input.size());
-            ++runs;
-        }
-    }
-    std::printf("script fuzz smoke: %ld inputs in %.0f s, no failure\n", runs, seconds);
-    return 0;
+    return fuzz::smokeMain(argc, argv, "script", 10, 2024, startingScripts(), scriptSoup);
 }

@@ -15,6 +15,21 @@ nl_add_e2e_scene(NAME boot_frequent FRAMES 6 SHOTS 2 6 ARGS -E)
 nl_add_e2e_scene(NAME window_scene RUNNER window-scene-run SCRIPT window_scene/window_scene.txt
                  FRAMES 100 SHOTS 6 7 8 20 45 60 75 84)
 
+# A battle started by the runner once the new game's town is on screen (its opening talk
+# closed by the first ○ presses), with the plain opening: the blurred town between its side
+# panels with the appearance message (44), the first-strike message (56), しば's command choice
+# (66), his target with □ held, so the HP gauges show (78), みなみ's blow with its animation and
+# popup (127), the victory message over the fading cat (264) and the town again (280).
+nl_add_e2e_scene(NAME battle_stray_cat SCRIPT scripts/battle_gauges.txt FRAMES 280
+                 SHOTS 44 56 66 78 127 264 280 ARGS --battle 1 --members 4)
+
+# みなみ alone against the tower's master with the red opening over the town: its appearance
+# (42), its blow on her with the hurt pose and popup (60), the wipe-out under the acting
+# enemy's dark pulse (76), the retry prompt over the field with the hand on "あります!" (88) and
+# the same battle starting again (96).
+nl_add_e2e_scene(NAME battle_defeat SCRIPT scripts/battle_confirm.txt FRAMES 96
+                 SHOTS 42 60 76 88 96 ARGS --battle 74 --members 1 --opening 1)
+
 # The first places from fixed spots: the plaza where a new game starts, after its opening talk
 # (118); under the town gate's arch, drawn over the walker (232); the overworld at the town's
 # exit (340) and with the radar that W turns on (356).

@@ -1,0 +1,75 @@
+// Parsing the runner's battle options.
+#include "app/battle_option.h"
+
+#include <charconv>
+
+namespace {
+
+std::optional<BattleOption> gStartUpBattle;
+
+bool wholeNumber(const std::string& text, int lo, int hi, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= lo && out <= hi;
+}
+
+} // namespace
+
+bool extractBattleOption(std::vector<std::string>& args, std::optional<BattleOption>& option,
+                         std::string& error) {
+    std::vector<std::string> rest;
+    BattleOption o;
+    bool any = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "--battle" && a != "--members" && a != "--opening") {
+            rest.push_back(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return false;
+        }
+        const std::string v = args[++i];
+        if (a == "--battle") {
+            size_t start = 0;
+            int count = 0;
+            while (start <= v.size()) {
+                const size_t comma = std::min(v.find(',', start), v.size());
+                int id = 0;
+                if (count >= 8 || !wholeNumber(v.substr(start, comma - start), 1, 799, id)) {
+                    error = "--battle needs 1 to 8 enemy ids from 1 to 799 separated by commas, "
+                            "not \"" +
+                            v + "\"";
+                    return false;
+                }
+                o.group[static_cast<size_t>(count++)] = id;
+                start = comma + 1;
+            }
+            any = true;
+        } else if (a == "--members") {
+            if (!wholeNumber(v, 1, 4, o.members)) {
+                error = "--members needs 1 to 4, not \"" + v + "\"";
+                return false;
+            }
+        } else if (!wholeNumber(v, 0, 3, o.opening)) {
+            error = "--opening needs a style from 0 to 3, not \"" + v + "\"";
+            return false;
+        }
+    }
+    if (!any && (o.members != 0 || o.opening != 0)) {
+        error = "--members and --opening go with --battle";
+        return false;
+    }
+    args = std::move(rest);
+    option = any ? std::optional<BattleOption>(o) : std::nullopt;
+    return true;
+}
+
+void setStartUpBattle(const std::optional<BattleOption>& option) {
+    gStartUpBattle = option;
+}
+
+const std::optional<BattleOption>& startUpBattle() {
+    return gStartUpBattle;
+}
