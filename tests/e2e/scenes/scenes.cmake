@@ -41,8 +41,9 @@ nl_add_e2e_scene(NAME field_views SCRIPT scripts/field_views.txt FRAMES 356 SHOT
 nl_add_e2e_scene(NAME town_walk SCRIPT scripts/town_walk.txt FRAMES 700
                  SHOTS 162 440 472 545 700)
 
-# From the plaza to しば (about 2,000 frames, 20 s): the overworld near the forest's marker
-# after a random battle (900), the forest's greeting (1000), しば's portrait (1870), both
-# portraits (1950), "しばが＿なかまに＿なった！" (2010) and the pond without him (2070).
-nl_add_e2e_scene(NAME forest_walk SCRIPT scripts/forest_walk.txt FRAMES 2070
-                 SHOTS 900 1000 1870 1950 2010 2070)
+# From the plaza to the forest (1,000 frames): a random battle on the overworld when the
+# encounter countdown runs out, with the stray cat's appearance (512), みなみ's command choice
+# (522), the cat's bite with its popup (560) and the victory message (622); the overworld
+# again (700), near the forest's marker (900) and the forest's greeting (1000).
+nl_add_e2e_scene(NAME island_walk SCRIPT scripts/island_walk.txt FRAMES 1000
+                 SHOTS 512 522 560 622 700 900 1000)
