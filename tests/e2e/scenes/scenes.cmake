@@ -47,3 +47,9 @@ nl_add_e2e_scene(NAME town_walk SCRIPT scripts/town_walk.txt FRAMES 700
 # again (700), near the forest's marker (900) and the forest's greeting (1000).
 nl_add_e2e_scene(NAME island_walk SCRIPT scripts/island_walk.txt FRAMES 1000
                  SHOTS 512 522 560 622 700 900 1000)
+
+# The thug's scripted battle from the town's story: his challenge (222), the battle with the red
+# opening (250), みなみ falling (380), the retry prompt (400), the thug falling in the second
+# round (560), his parting words (580) and the beach without him (700).
+nl_add_e2e_scene(NAME thug_battle SCRIPT scripts/thug_battle.txt FRAMES 700 SEED 4
+                 SHOTS 222 250 380 400 560 580 700)
