@@ -194,7 +194,8 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     uint64_t bytesRead = 0;
     uint16_t chain[kMaxString];
     uint16_t runStart[kMaxString];
-    bool learned = true; // whether the last update changed the dictionary
+    bool learned = true;    // whether the last update changed the dictionary
+    bool pGotChild = false; // whether p gained a child after its match ended
     int a = src.get();
     while (a >= 0) {
         int cur = a;
@@ -244,7 +245,10 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             }
             bits.put((1u << width) | static_cast<uint32_t>(cur - kFirstEntry), width + 1);
         }
-        learned = dict.update(str, k, p, m);
+        // The match of the previous string stopped because p had no child str[0]; only the
+        // previous update can have given it one since (a run that repeats it), and it says so.
+        learned = dict.update(str, k, p, m, !pGotChild, cur);
+        pGotChild = dict.watchGotChild;
         p = cur;
         m = k;
         a = y;

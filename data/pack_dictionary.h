@@ -47,6 +47,7 @@ struct Dictionary {
     DictNode node[kCodeCount + 1];
     uint16_t rootChild[kFirstEntry][256]; // child of single byte a extended by b, or kNil
     int nextCode;
+    bool watchGotChild = false; // see update()
 
     void reset() {
         for (int c = 0; c < kFirstEntry; ++c) {
@@ -172,17 +173,25 @@ struct Dictionary {
     // A new entry goes directly older than its parent, so the oldest entry is always a leaf and
     // recycling it never cuts a string in two. False when nothing was added (the use list is as
     // it was).
-    bool update(const uint8_t* s, int k, int p, int m) {
+    //
+    // firstIsNew: the caller knows that p has no child s[0], so the search is skipped (the
+    // compressor's match stopped right there). watch: a code whose gaining a child the caller
+    // wants to know of; watchGotChild tells afterwards.
+    bool update(const uint8_t* s, int k, int p, int m, bool firstIsNew = false, int watch = kNil) {
+        watchGotChild = false;
         if (p == kNil) return false;
         int limit = kMaxString - m; // entries longer than 100 bytes are never made
         if (limit > k) limit = k;
+        if (limit <= 0) return false;
         int j = 0;
-        for (; j < limit; ++j) {
-            const int d = findChild(p, s[j]);
-            if (d == kNil) break;
-            p = d;
+        if (!firstIsNew) {
+            for (; j < limit; ++j) {
+                const int d = findChild(p, s[j]);
+                if (d == kNil) break;
+                p = d;
+            }
+            if (j == limit) return false;
         }
-        if (j == limit) return false;
         // From the first new entry on, every further one extends a fresh leaf, which has no
         // children to search. The new entries form one block in the use list directly older than
         // p (at the newest end when p is a single byte), each directly older than its parent;
@@ -204,6 +213,7 @@ struct Dictionary {
                 unlinkChild(e);
                 prefetchRecycling(next);
             }
+            if (p == watch) watchGotChild = true;
             addChild(p, e, s[j]);
             node[below].newer = static_cast<uint16_t>(e);
             node[e].older = static_cast<uint16_t>(below);
