@@ -144,6 +144,19 @@ struct BitReader {
     // Tops the accumulator up to at least `bits` unread bits, reading ahead while it has room.
     bool ensure(int bits) {
         if (count >= bits) return true;
+        if (src.end - src.cur >= 8) {
+            // Away from the end of the window: whole bytes in one big-endian load.
+            uint64_t word;
+            std::memcpy(&word, src.cur, 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            word = __builtin_bswap64(word); // the stream is most significant bit first
+#endif
+            const int n = (63 - count) >> 3; // bytes that fit (count < 14 here, so 6 or 7)
+            acc = (acc << (8 * n)) | (word >> (64 - 8 * n));
+            count += 8 * n;
+            src.cur += n;
+            return true;
+        }
         while (count <= 56) {
             const int b = src.get();
             if (b < 0) break;
@@ -156,7 +169,9 @@ struct BitReader {
         count -= bits;
         return static_cast<uint32_t>(acc >> count) & ((1u << bits) - 1);
     }
-    uint64_t bitPosition() const { return src.offset() * 8 - static_cast<uint64_t>(count); }
+    uint64_t bitPosition() const {
+        return src.offset() * 8 - static_cast<uint64_t>(count);
+    }
 };
 
 // The most output a stream of `packedBytes` bytes (after its length header) can hold whatever
