@@ -12,16 +12,6 @@ constexpr int kNil = kCodeCount; // "no code"; also the sentinel slot of every l
 constexpr int kFirstEntry = 256;
 constexpr int kMaxString = 100; // no entry is longer than this
 
-// Starts loading the cache line at p. GCC's dead-code pass drops __builtin_prefetch on these
-// table addresses, so on x86 the instruction is written out.
-inline void prefetch(const void* p) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
 // Everything about one code in 16 bytes, so that touching a code (recycling the oldest entry
 // touches one far from everything else) costs one cache line, not one per field. All links are
 // 16-bit. Slot kNil is a sentinel: the use list is circular through it (newer of kNil = oldest,
@@ -154,20 +144,6 @@ struct Dictionary {
         node[kNil].older = static_cast<uint16_t>(x);
     }
 
-    // The oldest entry lies anywhere in the table, far from what is in use: start loading what
-    // recycling it will touch (its neighbours in the use list and among its siblings) now.
-    void prefetchRecycling(int e) const {
-        const DictNode& n = node[e];
-        prefetch(&node[n.newer]);
-        if (n.parent < kFirstEntry) {
-            prefetch(&rootChild[n.parent][n.byte]);
-        } else {
-            prefetch(&node[n.parent]);
-            prefetch(&node[n.prevSibling]);
-            prefetch(&node[n.nextSibling]);
-        }
-    }
-
     // After coding string s (k bytes) that followed the code p of length m, both sides add
     // p + s[0], p + s[0..1], ..., p + s, as far as each is new and at most kMaxString long.
     // A new entry goes directly older than its parent, so the oldest entry is always a leaf and
@@ -207,11 +183,12 @@ struct Dictionary {
                 if (e == p) return true;
                 if (e == below) below = kNil; // the oldest has nothing older
                 // e is the oldest: nothing is older, so only its newer neighbour needs a link.
+                // (Loading the next oldest entries ahead was measured: both tables stay in the
+                // second-level cache, and the prefetching cost more instructions than it saved.)
                 const int next = node[e].newer;
                 node[kNil].newer = static_cast<uint16_t>(next);
                 node[next].older = kNil;
                 unlinkChild(e);
-                prefetchRecycling(next);
             }
             if (p == watch) watchGotChild = true;
             addChild(p, e, s[j]);
