@@ -385,9 +385,9 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
                 const DictNode& n = dict.node[c];
                 str[i] = n.byte;
                 chain[i - 1] = static_cast<uint16_t>(c);
-                if (n.older != deeper && deeper != kNil) {
-                    runStart[runs++] = static_cast<uint16_t>(i);
-                }
+                // Without a branch: whether a run ends here follows no pattern.
+                runStart[runs] = static_cast<uint16_t>(i);
+                runs += (n.older != deeper) & (deeper != kNil);
                 deeper = c;
                 c = n.parent;
             }
