@@ -144,6 +144,19 @@ struct BitReader {
     // Tops the accumulator up to at least `bits` unread bits, reading ahead while it has room.
     bool ensure(int bits) {
         if (count >= bits) return true;
+        if (src.end - src.cur >= 8) {
+            // Away from the end of the window: whole bytes in one big-endian load.
+            uint64_t word;
+            std::memcpy(&word, src.cur, 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            word = __builtin_bswap64(word); // the stream is most significant bit first
+#endif
+            const int n = (63 - count) >> 3; // bytes that fit (count < 14 here, so 6 or 7)
+            acc = (acc << (8 * n)) | (word >> (64 - 8 * n));
+            count += 8 * n;
+            src.cur += n;
+            return true;
+        }
         while (count <= 56) {
             const int b = src.get();
             if (b < 0) break;
@@ -156,7 +169,9 @@ struct BitReader {
         count -= bits;
         return static_cast<uint32_t>(acc >> count) & ((1u << bits) - 1);
     }
-    uint64_t bitPosition() const { return src.offset() * 8 - static_cast<uint64_t>(count); }
+    uint64_t bitPosition() const {
+        return src.offset() * 8 - static_cast<uint64_t>(count);
+    }
 };
 
 // The most output a stream of `packedBytes` bytes (after its length header) can hold whatever
@@ -194,7 +209,8 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     uint64_t bytesRead = 0;
     uint16_t chain[kMaxString];
     uint16_t runStart[kMaxString];
-    bool learned = true; // whether the last update changed the dictionary
+    bool learned = true;    // whether the last update changed the dictionary
+    bool pGotChild = false; // whether p gained a child after its match ended
     int a = src.get();
     while (a >= 0) {
         int cur = a;
@@ -244,7 +260,10 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             }
             bits.put((1u << width) | static_cast<uint32_t>(cur - kFirstEntry), width + 1);
         }
-        learned = dict.update(str, k, p, m);
+        // The match of the previous string stopped because p had no child str[0]; only the
+        // previous update can have given it one since (a run that repeats it), and it says so.
+        learned = dict.update(str, k, p, m, !pGotChild, cur);
+        pGotChild = dict.watchGotChild;
         p = cur;
         m = k;
         a = y;
@@ -366,9 +385,9 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
                 const DictNode& n = dict.node[c];
                 str[i] = n.byte;
                 chain[i - 1] = static_cast<uint16_t>(c);
-                if (n.older != deeper && deeper != kNil) {
-                    runStart[runs++] = static_cast<uint16_t>(i);
-                }
+                // Without a branch: whether a run ends here follows no pattern.
+                runStart[runs] = static_cast<uint16_t>(i);
+                runs += (n.older != deeper) & (deeper != kNil);
                 deeper = c;
                 c = n.parent;
             }

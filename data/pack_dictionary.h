@@ -12,16 +12,6 @@ constexpr int kNil = kCodeCount; // "no code"; also the sentinel slot of every l
 constexpr int kFirstEntry = 256;
 constexpr int kMaxString = 100; // no entry is longer than this
 
-// Starts loading the cache line at p. GCC's dead-code pass drops __builtin_prefetch on these
-// table addresses, so on x86 the instruction is written out.
-inline void prefetch(const void* p) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
 // Everything about one code in 16 bytes, so that touching a code (recycling the oldest entry
 // touches one far from everything else) costs one cache line, not one per field. All links are
 // 16-bit. Slot kNil is a sentinel: the use list is circular through it (newer of kNil = oldest,
@@ -47,6 +37,7 @@ struct Dictionary {
     DictNode node[kCodeCount + 1];
     uint16_t rootChild[kFirstEntry][256]; // child of single byte a extended by b, or kNil
     int nextCode;
+    bool watchGotChild = false; // see update()
 
     void reset() {
         for (int c = 0; c < kFirstEntry; ++c) {
@@ -153,36 +144,30 @@ struct Dictionary {
         node[kNil].older = static_cast<uint16_t>(x);
     }
 
-    // The oldest entry lies anywhere in the table, far from what is in use: start loading what
-    // recycling it will touch (its neighbours in the use list and among its siblings) now.
-    void prefetchRecycling(int e) const {
-        const DictNode& n = node[e];
-        prefetch(&node[n.newer]);
-        if (n.parent < kFirstEntry) {
-            prefetch(&rootChild[n.parent][n.byte]);
-        } else {
-            prefetch(&node[n.parent]);
-            prefetch(&node[n.prevSibling]);
-            prefetch(&node[n.nextSibling]);
-        }
-    }
-
     // After coding string s (k bytes) that followed the code p of length m, both sides add
     // p + s[0], p + s[0..1], ..., p + s, as far as each is new and at most kMaxString long.
     // A new entry goes directly older than its parent, so the oldest entry is always a leaf and
     // recycling it never cuts a string in two. False when nothing was added (the use list is as
     // it was).
-    bool update(const uint8_t* s, int k, int p, int m) {
+    //
+    // firstIsNew: the caller knows that p has no child s[0], so the search is skipped (the
+    // compressor's match stopped right there). watch: a code whose gaining a child the caller
+    // wants to know of; watchGotChild tells afterwards.
+    bool update(const uint8_t* s, int k, int p, int m, bool firstIsNew = false, int watch = kNil) {
+        watchGotChild = false;
         if (p == kNil) return false;
         int limit = kMaxString - m; // entries longer than 100 bytes are never made
         if (limit > k) limit = k;
+        if (limit <= 0) return false;
         int j = 0;
-        for (; j < limit; ++j) {
-            const int d = findChild(p, s[j]);
-            if (d == kNil) break;
-            p = d;
+        if (!firstIsNew) {
+            for (; j < limit; ++j) {
+                const int d = findChild(p, s[j]);
+                if (d == kNil) break;
+                p = d;
+            }
+            if (j == limit) return false;
         }
-        if (j == limit) return false;
         // From the first new entry on, every further one extends a fresh leaf, which has no
         // children to search. The new entries form one block in the use list directly older than
         // p (at the newest end when p is a single byte), each directly older than its parent;
@@ -198,12 +183,14 @@ struct Dictionary {
                 if (e == p) return true;
                 if (e == below) below = kNil; // the oldest has nothing older
                 // e is the oldest: nothing is older, so only its newer neighbour needs a link.
+                // (Loading the next oldest entries ahead was measured: both tables stay in the
+                // second-level cache, and the prefetching cost more instructions than it saved.)
                 const int next = node[e].newer;
                 node[kNil].newer = static_cast<uint16_t>(next);
                 node[next].older = kNil;
                 unlinkChild(e);
-                prefetchRecycling(next);
             }
+            if (p == watch) watchGotChild = true;
             addChild(p, e, s[j]);
             node[below].newer = static_cast<uint16_t>(e);
             node[e].older = static_cast<uint16_t>(below);

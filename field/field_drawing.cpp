@@ -17,6 +17,23 @@ void blendOpaque() {
     DxSetBlendMode(kBlendOpaque, 0);
 }
 
+// Calls draw(cell, x, y) for every map cell of the grid around the camera, with the screen
+// point of its top-left corner; cells outside the map are skipped.
+template <class Draw>
+void forEachCellInView(const FieldCamera& camera, int rows, int columns, Draw draw) {
+    const int top = camera.camTileY - 8;
+    const int left = camera.camTileX - 8;
+    for (int row = top; row < top + rows; ++row) {
+        if (row < 0 || row >= kMapSize) continue;
+        const int y = (row - camera.camTileY) * kTilePixels + kViewTop - camera.camOffsetY;
+        for (int column = left; column < left + columns; ++column) {
+            if (column < 0 || column >= kMapSize) continue;
+            const int x = (column - camera.camTileX) * kTilePixels + kViewLeft - camera.camOffsetX;
+            draw(TilePos{column, row}, x, y);
+        }
+    }
+}
+
 } // namespace
 
 ScreenPoint FieldScene::actorScreenPoint(const FieldActor& a) const {
@@ -43,43 +60,24 @@ void FieldScene::draw() {
 }
 
 void FieldScene::drawGround() {
-    const int top = camera_.camTileY - 8;
-    const int left = camera_.camTileX - 8;
-    for (int row = top; row < top + kGridRows; ++row) {
-        if (row < 0 || row >= kMapSize) continue;
-        const int y = (row - camera_.camTileY) * kTilePixels + kViewTop - camera_.camOffsetY;
-        for (int column = left; column < left + kGridColumns; ++column) {
-            if (column < 0 || column >= kMapSize) continue;
-            const int x =
-                (column - camera_.camTileX) * kTilePixels + kViewLeft - camera_.camOffsetX;
-            const int tile = map_.ground({column, row});
-            int image = images_.groundZero;
-            if (tile != 0) {
-                const int frame = map_.tileKind(tile).image();
-                image = frame >= 0 ? images_.tiles[static_cast<size_t>(frame)] : -1;
-            }
-            DxDrawImage(x, y, image, 0);
+    forEachCellInView(camera_, kGridRows, kGridColumns, [this](TilePos cell, int x, int y) {
+        const int tile = map_.ground(cell);
+        int image = images_.groundZero;
+        if (tile != 0) {
+            const int frame = map_.tileKind(tile).image();
+            image = frame >= 0 ? images_.tiles[static_cast<size_t>(frame)] : -1;
         }
-    }
+        DxDrawImage(x, y, image, 0);
+    });
 }
 
 void FieldScene::drawOverlay() {
-    const int top = camera_.camTileY - 8;
-    const int left = camera_.camTileX - 8;
-    for (int row = top; row < top + kGridRows; ++row) {
-        if (row < 0 || row >= kMapSize) continue;
-        const int y = (row - camera_.camTileY) * kTilePixels + kViewTop - camera_.camOffsetY;
-        for (int column = left; column < left + kGridColumns; ++column) {
-            if (column < 0 || column >= kMapSize) continue;
-            const int tile = map_.overlay({column, row});
-            if (tile == 0) continue;
-            const int frame = map_.tileKind(tile).image();
-            if (frame < 0) continue;
-            const int x =
-                (column - camera_.camTileX) * kTilePixels + kViewLeft - camera_.camOffsetX;
-            DxDrawImage(x, y, images_.tiles[static_cast<size_t>(frame)], 1);
-        }
-    }
+    forEachCellInView(camera_, kGridRows, kGridColumns, [this](TilePos cell, int x, int y) {
+        const int tile = map_.overlay(cell);
+        if (tile == 0) return;
+        const int frame = map_.tileKind(tile).image();
+        if (frame >= 0) DxDrawImage(x, y, images_.tiles[static_cast<size_t>(frame)], 1);
+    });
 }
 
 void FieldScene::drawActors() {

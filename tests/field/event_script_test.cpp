@@ -5,6 +5,7 @@
 #include "party/game_state.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
+#include "tools/nlscript/script_language.h"
 #include "ui/glyph_codes.h"
 #include "ui/message_system.h"
 #include "ui/sjis.h"
@@ -19,12 +20,6 @@ namespace {
 
 std::string codes(const char* utf8) {
     return encodeGlyphCodes(toSjis(utf8));
-}
-
-std::string command(const std::string& head) {
-    std::string line = head;
-    for (auto i = std::count(head.begin(), head.end(), ','); i < 15; ++i) line += ",0";
-    return line;
 }
 
 class RecordingHost : public ScriptHost {
@@ -100,6 +95,13 @@ protected:
         state.items.edit(3).words[kItemKind] = 1;
         std::strcpy(state.items.edit(3).name, codes("パン").c_str());
     }
+    // Loads a fixture script written in the script language, compiled as the content build
+    // compiles the game's own.
+    void load(const std::string& source) {
+        const auto compiled = script::compileScript(source);
+        ASSERT_TRUE(compiled.ok()) << compiled.diagnostics.front().message;
+        script.setText(std::string(compiled.text.begin(), compiled.text.end()));
+    }
     // Runs interpreter frames until the section ends (or a limit), counting them.
     int runToEnd(int limit = 100) {
         int frames = 0;
@@ -160,7 +162,7 @@ TEST_F(EventScriptTest, LongLinesCarryOnAndTheEndOfTextEndsTheSection) {
 }
 
 TEST_F(EventScriptTest, WaitHoldsTheNextLineForItsFrames) {
-    script.setText("*1\n" + command("@48,10") + "\nLATER\n");
+    load("*1\n@wait 10\nあとで\n");
     script.start(1, -1, 1);
     runToEnd();
     // The wait runs on frame 1; frames 2..11 wait; the text comes on frame 12.
@@ -168,11 +170,11 @@ TEST_F(EventScriptTest, WaitHoldsTheNextLineForItsFrames) {
 }
 
 TEST_F(EventScriptTest, FlagTestEndsOrGoesOn) {
-    const std::string text = "*1\n" + command("@100,5,1") + "\nGOES ON\n";
+    const std::string text = "*1\n@stop-if-flag 5 on\nつづく\n";
     for (int flag : {0, 1}) {
         host.shown.clear();
         flags.set(5, flag);
-        script.setText(text);
+        load(text);
         script.start(1, -1, 1);
         runToEnd();
         EXPECT_EQ(host.shown.size(), flag ? 0u : 1u) << "flag " << flag;
@@ -180,7 +182,7 @@ TEST_F(EventScriptTest, FlagTestEndsOrGoesOn) {
 }
 
 TEST_F(EventScriptTest, GiftSetsItsFlagAndShowsTheNextPageAtOnce) {
-    script.setText("*1\n" + command("@82,40,3,2,0") + "\n");
+    load("*1\n@give material 3 flag 40\n");
     script.start(1, -1, 1);
     script.frame();
     EXPECT_EQ(state.materials[3].count, 1);
@@ -197,7 +199,7 @@ TEST_F(EventScriptTest, GiftSetsItsFlagAndShowsTheNextPageAtOnce) {
 
 TEST_F(EventScriptTest, FullBagEndsTheSectionAndLeavesTheFlagClear) {
     for (int i = 0; i < kBagUsed; ++i) state.bag[static_cast<size_t>(i)] = {3, 1};
-    script.setText("*1\n" + command("@82,41,3,0,0") + "\nNEVER\n");
+    load("*1\n@give item 3 flag 41\nこない\n");
     script.start(1, -1, 1);
     runToEnd();
     EXPECT_EQ(flags.test(41), 0);
@@ -216,7 +218,7 @@ TEST_F(EventScriptTest, FruitTreeAnswersByTheStepsLeft) {
     for (const auto& c : cases) {
         host.shown.clear();
         state.stepTimers[2] = 1000 + c.left;
-        script.setText("*1\n" + command("@84,2,5,3,20000") + "\n");
+        load("*1\n@harvest timer 2 material 5 amount 3 regrow 20000\n");
         script.start(1, -1, 1);
         runToEnd();
         ASSERT_EQ(host.shown.size(), 1u);
@@ -241,7 +243,7 @@ TEST_F(EventScriptTest, BreakSectionEndsWithItsEffectUnlessRefused) {
     host.events.clear();
     state.members[0][kMemberCharId] = 0;
     state.members[0][kMemberEspLevel] = 1;
-    script.setText("*4\n+3\n" + command("@102,0,3") + "\nCRACK\n");
+    load("*4\n+3\n@need-esp minami 3\nCRACK\n");
     script.start(4, EventScript::kBreak, 1);
     runToEnd();
     EXPECT_TRUE(host.sounds.empty());
@@ -251,7 +253,7 @@ TEST_F(EventScriptTest, BreakSectionEndsWithItsEffectUnlessRefused) {
 
 TEST_F(EventScriptTest, MapChangeWipesAndEntersTheNewMapAtItsTile) {
     state.progress[kMapId] = 33;
-    script.setText("*1\n" + command("@20,34,40,50,-1") + "\nNEVER\n");
+    load("*1\n@warp 34 40 50 facing keep\nこない\n");
     script.start(1, -1, 1);
     script.frame();
     EXPECT_FALSE(script.isRunning());
@@ -263,8 +265,8 @@ TEST_F(EventScriptTest, MapChangeWipesAndEntersTheNewMapAtItsTile) {
 }
 
 TEST_F(EventScriptTest, ScriptedBattleTakesTheBlockAndWaitsForTheField) {
-    script.setText("*9\n" + command("@125,26,26") + "\n" + command("@124,0,7,8,1,2,3,1,5") + "\n" +
-                   codes("AFTER") + "\n");
+    load("*9\n@enemies 26 26\n"
+         "@battle kind 0 song 7 after 8 p4 1 style 2 sound 3 p7 1 final 5\nあとで\n");
     script.start(9, -1, 1);
     script.frame();
     ASSERT_EQ(links.calls, std::vector<std::string>{"battle"});
@@ -280,7 +282,7 @@ TEST_F(EventScriptTest, ScriptedBattleTakesTheBlockAndWaitsForTheField) {
     EXPECT_TRUE(host.shown.empty());
     host.battle = false;
     script.frame();
-    EXPECT_EQ(host.shown, std::vector<std::string>{codes("AFTER")});
+    EXPECT_EQ(host.shown, std::vector<std::string>{codes("あとで")});
 }
 
 TEST_F(EventScriptTest, SpeakerTurnsTowardThePlayerOnce) {
@@ -301,7 +303,7 @@ TEST_F(EventScriptTest, SpeakerTurnsTowardThePlayerOnce) {
 }
 
 TEST_F(EventScriptTest, UndefinedCodeWritesToThePrintLog) {
-    script.setText("*1\n" + command("@0") + "\n");
+    load("*1\n@undefined\n");
     script.start(1, -1, 1);
     runToEnd();
     EXPECT_EQ(host.events.front(), "log UNDEFINED CODE. ");
