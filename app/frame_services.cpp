@@ -3,8 +3,8 @@
 // until Esc.
 #include "app/frame_services.h"
 
-#include "app/battle_option.h"
 #include "app/program_frame.h"
+#include "app/runner_start.h"
 #include "battle/battle_scene.h"
 #include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
@@ -100,7 +100,11 @@ void openTitleFirstStart() {
     // leads: a fresh game in the town, the play clock from 0.
     Service<ProgramState>::get().gameMode = kFieldMode;
     Service<GameState>::get().newGame(false);
-    Service<FieldScene>::get().enterMap(kStartMap, kStartTile, kFaceDown, false);
+    // The runner may begin elsewhere (--start), to try a place at once.
+    const std::optional<StartPlace>& place = startUpPlace();
+    const int map = place ? place->map : kStartMap;
+    const TilePos tile = place ? TilePos{place->x, place->y} : kStartTile;
+    Service<FieldScene>::get().enterMap(map, tile, kFaceDown, false);
     Service<PlayClock>::get().start(0);
 
     // A battle chosen on the runner's command line, with the new game's party.

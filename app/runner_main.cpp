@@ -1,8 +1,8 @@
 // nightlark-run: the game under the headless runner (virtual clock, scripted input, frames
-// saved as PNG), for end-to-end tests and frame-cost measurements. `--battle` starts a chosen
-// battle instead of the title (app/battle_option.h).
-#include "app/battle_option.h"
+// saved as PNG), for end-to-end tests and frame-cost measurements. `--start` begins the new
+// game at a chosen place, `--battle` starts a chosen battle (app/runner_start.h).
 #include "app/program_frame.h"
+#include "app/runner_start.h"
 #include "platform/headless/run_headless.h"
 
 #include <cstdio>
@@ -27,11 +27,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::optional<BattleOption> battle;
     std::string error;
-    if (!extractBattleOption(args, battle, error)) {
+    std::optional<StartPlace> place;
+    if (!extractBattleOption(args, battle, error) || !extractStartOption(args, place, error)) {
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "nightlark-run", error.c_str());
         return 2;
     }
     setStartUpBattle(battle);
+    setStartUpPlace(place);
     std::vector<char*> rest;
     rest.push_back(argc > 0 ? argv[0] : const_cast<char*>("nightlark-run"));
     for (std::string& a : args) rest.push_back(a.data());

@@ -53,3 +53,9 @@ nl_add_e2e_scene(NAME island_walk SCRIPT scripts/island_walk.txt FRAMES 1000
 # round (560), his parting words (580) and the beach without him (700).
 nl_add_e2e_scene(NAME thug_battle SCRIPT scripts/thug_battle.txt FRAMES 700 SEED 4
                  SHOTS 222 250 380 400 560 580 700)
+
+# しば joins in the forest, the new game begun beside him (--start): the forest's greeting (55),
+# his first words with his portrait (100), both portraits (140), the joining (230) and the pond
+# without him afterwards (300).
+nl_add_e2e_scene(NAME shiba_joins SCRIPT scripts/shiba_joins.txt FRAMES 300
+                 SHOTS 55 100 140 230 300 ARGS --start 35,100,91)

@@ -1,11 +1,12 @@
-// Parsing the runner's battle options.
-#include "app/battle_option.h"
+// Parsing the runner's start and battle options.
+#include "app/runner_start.h"
 
 #include <charconv>
 
 namespace {
 
 std::optional<BattleOption> gStartUpBattle;
+std::optional<StartPlace> gStartUpPlace;
 
 bool wholeNumber(const std::string& text, int lo, int hi, int& out) {
     const char* end = text.data() + text.size();
@@ -72,4 +73,37 @@ void setStartUpBattle(const std::optional<BattleOption>& option) {
 
 const std::optional<BattleOption>& startUpBattle() {
     return gStartUpBattle;
+}
+
+bool extractStartOption(std::vector<std::string>& args, std::optional<StartPlace>& place,
+                        std::string& error) {
+    std::vector<std::string> rest;
+    place.reset();
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--start") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        const std::string v = i + 1 < args.size() ? args[++i] : std::string();
+        const size_t first = v.find(',');
+        const size_t second = first == std::string::npos ? first : v.find(',', first + 1);
+        StartPlace p;
+        if (second == std::string::npos || !wholeNumber(v.substr(0, first), 0, 511, p.map) ||
+            !wholeNumber(v.substr(first + 1, second - first - 1), 0, 255, p.x) ||
+            !wholeNumber(v.substr(second + 1), 0, 255, p.y)) {
+            error = "--start needs MAP,X,Y (map 0 to 511, tile 0 to 255), not \"" + v + "\"";
+            return false;
+        }
+        place = p;
+    }
+    args = std::move(rest);
+    return true;
+}
+
+void setStartUpPlace(const std::optional<StartPlace>& place) {
+    gStartUpPlace = place;
+}
+
+const std::optional<StartPlace>& startUpPlace() {
+    return gStartUpPlace;
 }

@@ -1,6 +1,6 @@
-// The runner's battle options: taken out of the arguments wherever they stand, checked, and
-// the rest left in order.
-#include "app/battle_option.h"
+// The runner's start and battle options: taken out of the arguments wherever they stand,
+// checked, and the rest left in order.
+#include "app/runner_start.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,27 @@ TEST(BattleOption, MalformedValuesAreRefusedWithAReason) {
         EXPECT_FALSE(extractBattleOption(args, option, error)) << args.size() << args.back();
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(StartOption, TakesThePlaceOutOfTheArgumentsOrRefusesIt) {
+    std::vector<std::string> args = {"--frames", "9", "--", "--start", "35,100,91", "-E"};
+    std::optional<StartPlace> place;
+    std::string error;
+    ASSERT_TRUE(extractStartOption(args, place, error)) << error;
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(place->map, 35);
+    EXPECT_EQ(place->x, 100);
+    EXPECT_EQ(place->y, 91);
+    EXPECT_EQ(args, (std::vector<std::string>{"--frames", "9", "--", "-E"}));
+
+    for (const char* bad :
+         {"", "35", "35,100", "512,1,1", "35,256,1", "35,1,-1", "a,b,c", "35,1,1,1"}) {
+        std::vector<std::string> malformed = {"--start", bad};
+        EXPECT_FALSE(extractStartOption(malformed, place, error)) << bad;
+        EXPECT_NE(error.find("--start needs MAP,X,Y"), std::string::npos) << bad;
+    }
+    std::vector<std::string> missing = {"--start"};
+    EXPECT_FALSE(extractStartOption(missing, place, error));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-// The runner's way into any battle: `--battle 26,26 [--members N] [--opening S]` starts that
+// The runner's ways into the game. `--start MAP,X,Y` begins the new game at that map and tile
+// instead of the town's plaza, so a place (a modder's own, too) can be tried and captured at
+// once. The way into any battle: `--battle 26,26 [--members N] [--opening S]` starts that
 // scripted group right after start-up instead of the title, with the new game's party (the
 // first N positions present), so a battle can be watched, captured and timed headless with a
 // chosen group, party and seed (--seed).
@@ -25,3 +27,17 @@ bool extractBattleOption(std::vector<std::string>& args, std::optional<BattleOpt
 // The battle the program starts instead of the title (set by the runner before the run).
 void setStartUpBattle(const std::optional<BattleOption>& option);
 const std::optional<BattleOption>& startUpBattle();
+
+// Where the new game begins instead of the town's plaza (map number 0..511, tile 0..255).
+struct StartPlace {
+    int map = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// Takes `--start MAP,X,Y` out of the arguments, before or after "--"; false with a reason when
+// it is malformed.
+bool extractStartOption(std::vector<std::string>& args, std::optional<StartPlace>& place,
+                        std::string& error);
+void setStartUpPlace(const std::optional<StartPlace>& place);
+const std::optional<StartPlace>& startUpPlace();
