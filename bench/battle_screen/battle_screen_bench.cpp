@@ -7,6 +7,7 @@
 #include "battle/battle_screen.h"
 #include "battle/effect_sheets.h"
 #include "battle/enemy_graphics.h"
+#include "bench/support/null_backend.h"
 #include "data/data_scrambler.h"
 #include "party/game_state.h"
 #include "party/game_table_files.h"
@@ -23,25 +24,6 @@
 #include <filesystem>
 
 namespace {
-
-class NullBackend : public Backend {
-public:
-    bool open(const WindowConfig&) override { return true; }
-    void close() override {}
-    void setTitle(const std::string&) override {}
-    bool pumpEvents() override { return true; }
-    void present(const Surface& frame) override { benchmark::DoNotOptimize(frame.pixels.data()); }
-    uint32_t nowMs() override { return clock_++; }
-    void sleepMs(int) override {}
-    void keyboardState(uint8_t keys[256]) override { std::fill(keys, keys + 256, 0); }
-    int controllerBits() override { return 0; }
-    bool screenSaverEnabled() override { return false; }
-    void setScreenSaverEnabled(bool) override {}
-    void messageBox(const std::string&, const std::string&) override {}
-
-private:
-    uint32_t clock_ = 0;
-};
 
 void BM_BattleFrameEightEnemies(benchmark::State& run) {
     NullBackend backend;

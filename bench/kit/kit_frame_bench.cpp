@@ -2,6 +2,7 @@
 // with transparent black, a full-screen translucent box and the two edge images, at 320 x 240
 // and with the doubled 640 x 480 display (as the game does it: the screen doubled in place),
 // presented to a backend that does nothing.
+#include "bench/support/null_backend.h"
 #include "platform/backend.h"
 #include "platform/kit.h"
 #include "platform/kit_context.h"
@@ -15,25 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-class NullBackend : public Backend {
-public:
-    bool open(const WindowConfig&) override { return true; }
-    void close() override {}
-    void setTitle(const std::string&) override {}
-    bool pumpEvents() override { return true; }
-    void present(const Surface& frame) override { benchmark::DoNotOptimize(frame.pixels.data()); }
-    uint32_t nowMs() override { return clock_++; }
-    void sleepMs(int) override {}
-    void keyboardState(uint8_t keys[256]) override { std::fill(keys, keys + 256, 0); }
-    int controllerBits() override { return 0; }
-    bool screenSaverEnabled() override { return false; }
-    void setScreenSaverEnabled(bool) override {}
-    void messageBox(const std::string&, const std::string&) override {}
-
-private:
-    uint32_t clock_ = 0;
-};
 
 struct FieldArt {
     int tiles[64];
