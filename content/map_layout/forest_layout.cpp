@@ -32,23 +32,7 @@ void leafRoof(MapDraft& m, int x0, int y0, int x1, int y1) {
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const bool n = y == y0, s = y == y1, w = x == x0, e = x == x1;
-            int side = tiles::kOpen;
-            if (n && e)
-                side = tiles::kNE;
-            else if (n && w)
-                side = tiles::kNW;
-            else if (s && e)
-                side = tiles::kSE;
-            else if (s && w)
-                side = tiles::kSW;
-            else if (n)
-                side = tiles::kN;
-            else if (s)
-                side = tiles::kS;
-            else if (e)
-                side = tiles::kE;
-            else if (w)
-                side = tiles::kW;
+            const int side = edgeSide(n, s, e, w);
             m.setOverlay(x, y, Canopy + side);
         }
     }

@@ -111,23 +111,7 @@ void MapDraft::shoreUp(int open) {
             if (ground(x, y) != open) continue;
             const bool n = !isWater(x, y - 1), s = !isWater(x, y + 1), e = !isWater(x + 1, y),
                        w = !isWater(x - 1, y);
-            int side = tiles::kOpen;
-            if (n && e)
-                side = tiles::kNE;
-            else if (n && w)
-                side = tiles::kNW;
-            else if (s && e)
-                side = tiles::kSE;
-            else if (s && w)
-                side = tiles::kSW;
-            else if (n)
-                side = tiles::kN;
-            else if (s)
-                side = tiles::kS;
-            else if (e)
-                side = tiles::kE;
-            else if (w)
-                side = tiles::kW;
+            const int side = edgeSide(n, s, e, w);
             out[y * kMapSize + x] = open + side;
         }
     }

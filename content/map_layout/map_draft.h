@@ -17,6 +17,20 @@ constexpr int kMapSize = 256;
 
 enum Facing { kDown = 0, kUp = 1, kRight = 2, kLeft = 3 };
 
+// The edge piece of a patch for the sides (north, south, east, west) that border the outside:
+// corners first, then single sides, else the open middle.
+inline int edgeSide(bool n, bool s, bool e, bool w) {
+    if (n && e) return tiles::kNE;
+    if (n && w) return tiles::kNW;
+    if (s && e) return tiles::kSE;
+    if (s && w) return tiles::kSW;
+    if (n) return tiles::kN;
+    if (s) return tiles::kS;
+    if (e) return tiles::kE;
+    if (w) return tiles::kW;
+    return tiles::kOpen;
+}
+
 struct Page {
     std::optional<int> graphic;
     bool drawnAsTile = false;
