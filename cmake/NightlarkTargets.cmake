@@ -72,3 +72,14 @@ function(nl_add_test name)
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
     endif()
 endfunction()
+
+# nl_add_fuzz_smoke(name TARGET fuzz/x_target.cpp SMOKE fuzz/x_smoke.cpp SECONDS n DEPS ...) - a
+# fuzz target's own code driven for a bounded time by its smoke loop, as a test of the suite.
+function(nl_add_fuzz_smoke name)
+    cmake_parse_arguments(ARG "" "TARGET;SMOKE;SECONDS" "DEPS" ${ARGN})
+    nl_add_executable(${name}
+        SOURCES ${PROJECT_SOURCE_DIR}/${ARG_TARGET} ${PROJECT_SOURCE_DIR}/${ARG_SMOKE}
+        DEPS ${ARG_DEPS})
+    add_test(NAME ${name} COMMAND ${name} --seconds ${ARG_SECONDS})
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()
