@@ -4,6 +4,7 @@
 #include "data/pack_codec.h"
 
 #include "data/pack_dictionary.h"
+#include "data/pack_expand_dictionary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -183,7 +184,8 @@ uint64_t expansionBound(uint64_t packedBytes) {
 } // namespace
 
 struct PackCodec::Tables {
-    Dictionary dict;
+    Dictionary dict;        // the compressor's
+    ExpandDictionary xdict; // the expander's
     uint8_t inBuffer[kIoBlock];
     uint8_t outBuffer[kIoBlock];
     PackBreakInfo lastBreak;
@@ -281,7 +283,7 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
 // then learn exactly as the compressor did. Damaged input stops at the first code that cannot be
 // decoded; see PackBreak for each case.
 PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
-    dict.reset();
+    xdict.reset();
     lastBreak = PackBreakInfo{};
     uint32_t length = 0;
     for (int i = 0; i < 4; ++i) {
@@ -311,7 +313,7 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     bool learned = true; // whether the last update changed the dictionary
     uint64_t total = 0;
     while (total < length) {
-        if (dict.entryCount() >= capacity) {
+        if (xdict.entryCount() >= capacity) {
             capacity *= 2;
             ++width;
         }
@@ -336,28 +338,30 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
                 lastBreak.bitOffset = codeStart;
                 lastBreak.bytesWritten = total;
                 lastBreak.code = code;
-                lastBreak.nextCode = dict.nextCode;
+                lastBreak.nextCode = xdict.nextCode;
                 return kPackCorrupt;
             }
         }
         // Only an entry can be undefined (all literals exist); its code took 1 + width bits.
-        if (code >= dict.nextCode) {
+        if (code >= xdict.nextCode) {
             lastBreak.reason = PackBreak::UndefinedCode;
             lastBreak.bitOffset = bits.bitPosition() - static_cast<uint64_t>(1 + width);
             lastBreak.bytesWritten = total;
             lastBreak.code = code;
-            lastBreak.nextCode = dict.nextCode;
+            lastBreak.nextCode = xdict.nextCode;
             return kPackCorrupt;
         }
 
-        const int len = dict.lengthOf(code);
+        const int len = infoLength(xdict.info[code]);
         const uint64_t room = length - total;
         if (static_cast<uint64_t>(len) > room) {
             // The last string runs past the stored length: keep only what the header promised.
             // (A literal always fits, so this is an entry of 1 + width bits.)
             uint8_t str[kMaxString];
             int c = code;
-            for (int i = len - 1; i > 0; --i, c = dict.parentOf(c)) str[i] = dict.byteOf(c);
+            for (int i = len - 1; i > 0; --i, c = infoParent(xdict.info[c])) {
+                str[i] = infoByte(xdict.info[c]);
+            }
             str[0] = static_cast<uint8_t>(c);
             sink.write(str, static_cast<size_t>(room));
             lastBreak.reason = PackBreak::TooLong;
@@ -382,24 +386,24 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
             int c = code;
             int deeper = kNil;
             for (int i = len - 1; i > 0; --i) {
-                const DictNode& n = dict.node[c];
-                str[i] = n.byte;
+                const uint32_t info = xdict.info[c];
+                str[i] = infoByte(info);
                 chain[i - 1] = static_cast<uint16_t>(c);
                 // Without a branch: whether a run ends here follows no pattern.
                 runStart[runs] = static_cast<uint16_t>(i);
-                runs += (n.older != deeper) & (deeper != kNil);
+                runs += (xdict.older[c] != deeper) & (deeper != kNil);
                 deeper = c;
-                c = n.parent;
+                c = infoParent(info);
             }
             str[0] = static_cast<uint8_t>(c);
             if (len > 1) {
                 runStart[runs++] = 0;
                 std::reverse(runStart, runStart + runs);
-                dict.moveRunsToNewestEnd(chain, len - 1, runStart, runs);
+                xdict.moveRunsToNewestEnd(chain, len - 1, runStart, runs);
             }
         }
         sink.cur += len;
-        learned = dict.update(str, len, p, m);
+        learned = xdict.update(str, len, p, m, code);
         total += static_cast<uint64_t>(len);
         p = code;
         m = len;

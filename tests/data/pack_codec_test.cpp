@@ -145,6 +145,32 @@ TEST_F(PackCodecTest, RepeatsMatchThePlainCoder) {
     }
 }
 
+// Data over two or three letters keeps giving a string's code a child in the update that follows
+// it, which the next string then extends: the one place where the expander looks entries up
+// instead of making them. Long enough to recycle, so found entries may also be old ones.
+TEST_F(PackCodecTest, FewLetterDataExpandsLikeThePlainCoder) {
+    const struct {
+        std::string_view letters;
+        size_t size;
+        uint32_t seed;
+    } cases[] = {{"ab", 5000, 1}, {"ab", 120000, 2}, {"abc", 120000, 3}, {"aab", 90000, 4}};
+    auto plain = std::make_unique<PlainPackCoder>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.letters) + " " + std::to_string(c.size));
+        std::vector<uint8_t> data(c.size);
+        uint32_t state = c.seed;
+        for (uint8_t& b : data) {
+            state = state * 1664525u + 1013904223u;
+            b = static_cast<uint8_t>(c.letters[(state >> 16) % c.letters.size()]);
+        }
+        const auto packed = plain->compress(data);
+        EXPECT_TRUE(compress(data) == packed) << "streams differ";
+        std::vector<uint8_t> back;
+        ASSERT_EQ(expand(packed, back), kPackOk);
+        EXPECT_TRUE(back == data);
+    }
+}
+
 // Damaged streams always end, never read past the tables, and keep what was expanded so far.
 TEST_F(PackCodecTest, DamagedStreamsStopWithCorruptStatus) {
     std::vector<uint8_t> hugeLength = withPadding({0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0x98, 0x8C, 0x60});

@@ -10,10 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -108,6 +110,70 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return ok;
 }
 
+// Where a converted file goes. A regular file (or a new one) is written under a temporary name
+// beside it and renamed into place once it is complete, so a failed conversion neither leaves a
+// half-written file nor spoils the one that was there. Devices, pipes and links are written
+// straight through.
+class OutputFile {
+public:
+    explicit OutputFile(std::string path) : path_(std::move(path)) {}
+    ~OutputFile() { discard(); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Null (with a message) when the file cannot be created.
+    std::FILE* open() {
+        struct stat info {};
+        const bool replace = ::lstat(path_.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+        if (replace) {
+            temp_ = path_ + ".nlpack-" + std::to_string(::getpid());
+            const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            file_ = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+            if (file_ == nullptr && fd >= 0) ::close(fd);
+            if (file_ != nullptr && ::stat(path_.c_str(), &info) == 0) {
+                ::fchmod(fd, info.st_mode & 07777); // the replaced file keeps its permissions
+            }
+        } else {
+            file_ = std::fopen(path_.c_str(), "wb");
+        }
+        if (file_ == nullptr) {
+            std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path_.c_str(),
+                         std::strerror(errno));
+            temp_.clear();
+        }
+        return file_;
+    }
+    // Closes the file and puts it in place; false (with a message) when that fails.
+    bool commit() {
+        errno = 0;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (closed && (temp_.empty() || std::rename(temp_.c_str(), path_.c_str()) == 0)) {
+            temp_.clear();
+            return true;
+        }
+        writeFailed();
+        return false;
+    }
+    // Reports a failed write; the temporary is removed.
+    void writeFailed() {
+        std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path_.c_str(),
+                     errno != 0 ? std::strerror(errno) : "write error");
+        discard();
+    }
+    void discard() {
+        if (file_ != nullptr) std::fclose(file_);
+        file_ = nullptr;
+        if (!temp_.empty()) std::remove(temp_.c_str());
+        temp_.clear();
+    }
+
+private:
+    std::string path_;
+    std::string temp_; // empty when writing straight to path_
+    std::FILE* file_ = nullptr;
+};
+
 // One line saying where and why a compressed stream broke. `offset` is where the stream starts
 // inside the file (766 in a save slot).
 void reportBreak(const char* verb, const std::string& path, const PackBreakInfo& b, size_t offset) {
@@ -188,8 +254,78 @@ std::string iconStoreProblem(const std::vector<uint8_t>& store) {
     return {};
 }
 
+// compress, expand and strip-slot on a regular input file: the codec reads and writes in blocks,
+// so neither file is held in memory. Returns -1 when the input is not a regular file (the caller
+// then reads it whole).
+int convertStreaming(const Args& a, bool expand, size_t head) {
+    std::FILE* in = std::fopen(a.files[0].c_str(), "rb");
+    if (in == nullptr) {
+        std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", a.files[0].c_str(),
+                     std::strerror(errno));
+        return kExitFailed;
+    }
+    struct stat info {};
+    if (::fstat(fileno(in), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(in);
+        return -1;
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    auto fail = [&](int status) {
+        std::fclose(in);
+        return status;
+    };
+    if (head > 0 && size <= head) {
+        std::fprintf(stderr,
+                     "nlpack strip-slot: '%s' is not a save slot: %llu bytes, but a slot is the "
+                     "%zu-byte icon head and then the compressed record\n",
+                     a.files[0].c_str(), static_cast<unsigned long long>(size), head);
+        return fail(kExitFailed);
+    }
+    if (!expand && size > UINT32_MAX) {
+        std::fprintf(stderr, "nlpack compress: '%s' is too large (4 GiB at most)\n",
+                     a.files[0].c_str());
+        return fail(kExitFailed);
+    }
+    if (head > 0 && fseeko(in, static_cast<off_t>(head), SEEK_SET) != 0) {
+        std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", a.files[0].c_str(),
+                     std::strerror(errno));
+        return fail(kExitFailed);
+    }
+    OutputFile out(a.files[1]);
+    std::FILE* outFile = out.open();
+    if (outFile == nullptr) return fail(kExitFailed);
+    // The codec reads and writes whole blocks through its own buffers.
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    std::setvbuf(outFile, nullptr, _IONBF, 0);
+    PackCodec codec;
+    errno = 0;
+    const PackStatus status = codec.convertStreams(in, outFile, expand);
+    const int savedErrno = errno;
+    std::fclose(in);
+    switch (status) {
+    case kPackOk:
+        return out.commit() ? kExitOk : kExitFailed;
+    case kPackCorrupt:
+        reportBreak(a.verb, a.files[0], codec.lastBreak(), head);
+        if (a.partial) out.commit();
+        return kExitFailed;
+    case kPackWriteFailed:
+        errno = savedErrno;
+        out.writeFailed();
+        return kExitFailed;
+    default:
+        std::fprintf(stderr, "nlpack: cannot read '%s': read error\n", a.files[0].c_str());
+        return kExitFailed;
+    }
+}
+
 int run(const Args& a) {
     const std::string verb = a.verb;
+    if (verb == "compress" || verb == "expand" || verb == "strip-slot") {
+        const size_t head = verb == "strip-slot" ? SlotIconPack::kIconHeadSize : 0;
+        const int status = convertStreaming(a, verb != "compress", head);
+        if (status >= 0) return status;
+    }
     std::vector<uint8_t> in;
     if (!readFile(a.files[0], in)) return kExitFailed;
     std::vector<uint8_t> out;
