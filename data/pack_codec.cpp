@@ -237,7 +237,7 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             int runs = 0;
             for (;;) {
                 if (cur >= kFirstEntry) {
-                    if (depth == 0 || dict.node[chain[depth - 1]].older != cur) {
+                    if (depth == 0 || dict.older[chain[depth - 1]] != cur) {
                         runStart[runs++] = static_cast<uint16_t>(depth);
                     }
                     chain[depth++] = static_cast<uint16_t>(cur);

@@ -12,15 +12,112 @@ constexpr int kNil = kCodeCount; // "no code"; also the sentinel slot of every l
 constexpr int kFirstEntry = 256;
 constexpr int kMaxString = 100; // no entry is longer than this
 
-// Everything about one code in 16 bytes, so that touching a code (recycling the oldest entry
-// touches one far from everything else) costs one cache line, not one per field. All links are
-// 16-bit. Slot kNil is a sentinel: the use list is circular through it (newer of kNil = oldest,
-// older of kNil = newest), and writes to a sibling link of kNil are harmless, which keeps the
-// list operations branch-free.
-struct alignas(16) DictNode {
+// The use list: every entry, each older than its parent, so the oldest is always a leaf and is
+// the one recycled. Slot kNil is the sentinel the list is circular through: newer[kNil] is the
+// oldest entry, older[kNil] the newest. The links are arrays of their own, so that following the
+// oldest entries one after another (recycling) reads only the small `newer` array.
+struct UseList {
+    uint16_t newer[kCodeCount + 1];
+    uint16_t older[kCodeCount + 1];
+
+    void clear() {
+        newer[kNil] = kNil;
+        older[kNil] = kNil;
+    }
+    int newest() const { return older[kNil]; }
+    int oldest() const { return newer[kNil]; }
+
+    // Moves the entries of one coded string to the newest end, shallowest newest and each deeper
+    // one directly older than its parent (chain[0] is the shallowest). Strings recur, so the
+    // chain usually lies in the list already as a few unbroken runs in the right order (an entry
+    // directly older than its parent): each run is cut out and put back whole instead of entry by
+    // entry. runStart[r] is the index in chain of run r's newest entry, in increasing order; the
+    // coders find the runs while they walk the string.
+    void moveRunsToNewestEnd(const uint16_t* chain, int count, const uint16_t* runStart, int runs) {
+        if (count == 0 || (runs == 1 && chain[0] == newest())) return;
+        for (int r = 0; r < runs; ++r) {
+            const int top = chain[runStart[r]];
+            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
+            const int below = older[bottom];
+            const int above = newer[top];
+            newer[below] = static_cast<uint16_t>(above);
+            older[above] = static_cast<uint16_t>(below);
+        }
+        int x = newest();
+        for (int r = runs - 1; r >= 0; --r) {
+            const int top = chain[runStart[r]];
+            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
+            newer[x] = static_cast<uint16_t>(bottom);
+            older[bottom] = static_cast<uint16_t>(x);
+            x = top;
+        }
+        newer[x] = kNil;
+        older[kNil] = static_cast<uint16_t>(x);
+    }
+
+    // Makes the entries of one update: a block directly older than p (at the newest end when p
+    // is a single byte) in which e1 extends p, e2 extends e1 and sits directly older than it, and
+    // so on; `count` at most, fewer when the oldest entry is p itself. New codes come from
+    // `nextCode` while there are any, then the oldest entry is recycled: `unlink(e)` is called so
+    // the owner can take it out of its tree, then `make(e, parent, j)` sets up the j-th entry.
+    // The block is linked to the entry below it once it is complete, and the oldest entry is
+    // kept in a register meanwhile, so recycling one entry after another costs one load each.
+    // Returns how many entries were made.
+    template <class Unlink, class Make>
+    int addBlock(int p, int count, int& nextCode, Unlink&& unlink, Make&& make) {
+        const int top = p >= kFirstEntry ? p : kNil; // the block's newer neighbour
+        int below = older[top];
+        int oldest = newer[kNil];
+        int above = top;
+        int made = 0;
+        for (; made < count; ++made) {
+            int e;
+            bool last = false;
+            if (nextCode < kCodeCount) {
+                e = nextCode++;
+            } else {
+                // With nothing below the block, its bottom (p) is the oldest, and p is never
+                // recycled.
+                e = below == kNil && made > 0 ? p : oldest;
+                if (e == p) break;
+                oldest = newer[e];
+                // The entry right below the block goes: the block's bottom becomes the oldest,
+                // and it is the next p, so this is the last entry made.
+                if (e == below) {
+                    below = kNil;
+                    last = true;
+                }
+                unlink(e);
+            }
+            make(e, p, made);
+            newer[e] = static_cast<uint16_t>(above);
+            older[above] = static_cast<uint16_t>(e);
+            above = e;
+            p = e;
+            if (last) {
+                ++made;
+                break;
+            }
+        }
+        if (made > 0) {
+            // Close the block: its bottom (the last made, `above`) sits on `below`.
+            if (below == kNil) {
+                oldest = above;
+            } else {
+                newer[below] = static_cast<uint16_t>(above);
+            }
+            older[above] = static_cast<uint16_t>(below);
+        }
+        newer[kNil] = static_cast<uint16_t>(oldest);
+        older[oldest] = kNil;
+        return made;
+    }
+};
+
+// A code's place in the tree, in 12 bytes. All links are 16-bit; writes to a sibling link of
+// slot kNil are harmless, which keeps the list operations branch-free.
+struct DictNode {
     uint16_t parent;
-    uint16_t newer;
-    uint16_t older;
     uint16_t firstChild;
     uint16_t nextSibling;
     uint16_t prevSibling;
@@ -33,7 +130,7 @@ struct alignas(16) DictNode {
 // few children, in a sibling list where a child that is found moves to the front. A code has at
 // most one child per byte, so how children are found decides nothing: the codes made, the use
 // order and the recycling are the same.
-struct Dictionary {
+struct Dictionary : UseList {
     DictNode node[kCodeCount + 1];
     uint16_t rootChild[kFirstEntry][256]; // child of single byte a extended by b, or kNil
     int nextCode;
@@ -46,14 +143,11 @@ struct Dictionary {
             node[c].length = 1;
             for (uint16_t& child : rootChild[c]) child = kNil;
         }
-        node[kNil].newer = kNil;
-        node[kNil].older = kNil;
+        clear();
         nextCode = kFirstEntry;
     }
 
     int entryCount() const { return nextCode - kFirstEntry; }
-    int newest() const { return node[kNil].older; }
-    int oldest() const { return node[kNil].newer; }
     int byteOf(int c) const { return node[c].byte; }
     int parentOf(int c) const { return node[c].parent; }
     int lengthOf(int c) const { return node[c].length; }
@@ -116,34 +210,6 @@ struct Dictionary {
         node[next].prevSibling = static_cast<uint16_t>(prev);
     }
 
-    // Moves the entries of one coded string to the newest end of the use list, shallowest newest
-    // and each deeper one directly older than its parent (chain[0] is the shallowest). Strings
-    // recur, so the chain usually lies in the list already as a few unbroken runs in the right
-    // order (an entry directly older than its parent): each run is cut out and put back whole
-    // instead of entry by entry. runStart[r] is the index in chain of run r's newest entry, in
-    // increasing order; the coders find the runs while they walk the string.
-    void moveRunsToNewestEnd(const uint16_t* chain, int count, const uint16_t* runStart, int runs) {
-        if (count == 0 || (runs == 1 && chain[0] == newest())) return;
-        for (int r = 0; r < runs; ++r) {
-            const int top = chain[runStart[r]];
-            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
-            const int below = node[bottom].older;
-            const int above = node[top].newer;
-            node[below].newer = static_cast<uint16_t>(above);
-            node[above].older = static_cast<uint16_t>(below);
-        }
-        int x = newest();
-        for (int r = runs - 1; r >= 0; --r) {
-            const int top = chain[runStart[r]];
-            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
-            node[x].newer = static_cast<uint16_t>(bottom);
-            node[bottom].older = static_cast<uint16_t>(x);
-            x = top;
-        }
-        node[x].newer = kNil;
-        node[kNil].older = static_cast<uint16_t>(x);
-    }
-
     // After coding string s (k bytes) that followed the code p of length m, both sides add
     // p + s[0], p + s[0..1], ..., p + s, as far as each is new and at most kMaxString long.
     // A new entry goes directly older than its parent, so the oldest entry is always a leaf and
@@ -169,37 +235,12 @@ struct Dictionary {
             if (j == limit) return false;
         }
         // From the first new entry on, every further one extends a fresh leaf, which has no
-        // children to search. The new entries form one block in the use list directly older than
-        // p (at the newest end when p is a single byte), each directly older than its parent;
-        // `below` and `above` are the block's outer neighbours.
-        int below = p >= kFirstEntry ? node[p].older : newest();
-        int above = node[below].newer;
-        for (; j < limit; ++j) {
-            int e;
-            if (nextCode < kCodeCount) {
-                e = nextCode++;
-            } else {
-                e = oldest();
-                if (e == p) return true;
-                if (e == below) below = kNil; // the oldest has nothing older
-                // e is the oldest: nothing is older, so only its newer neighbour needs a link.
-                // (Loading the next oldest entries ahead was measured: both tables stay in the
-                // second-level cache, and the prefetching cost more instructions than it saved.)
-                const int next = node[e].newer;
-                node[kNil].newer = static_cast<uint16_t>(next);
-                node[next].older = kNil;
-                unlinkChild(e);
-            }
-            if (p == watch) watchGotChild = true;
-            addChild(p, e, s[j]);
-            node[below].newer = static_cast<uint16_t>(e);
-            node[e].older = static_cast<uint16_t>(below);
-            node[e].newer = static_cast<uint16_t>(above);
-            node[above].older = static_cast<uint16_t>(e);
-            above = e;
-            p = e;
-        }
-        return true;
+        // children to search. Only the first can extend `watch`.
+        const int made = addBlock(
+            p, limit - j, nextCode, [this](int e) { unlinkChild(e); },
+            [this, s, j](int e, int parent, int i) { addChild(parent, e, s[j + i]); });
+        watchGotChild = made > 0 && p == watch;
+        return made > 0;
     }
 };
 
