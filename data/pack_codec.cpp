@@ -312,7 +312,6 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     }
 
     BitReader bits{src};
-    uint16_t chain[kMaxString];
     int width = 1;
     int capacity = 2;
     int p = kNil;
@@ -390,28 +389,22 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
             std::memcpy(str, str - len, static_cast<size_t>(len));
         } else {
             // Walk up to the single byte, writing the string straight into the output from the
-            // back. The same walk finds where the entries already follow each other in the use
-            // list (an entry directly older than its parent), so they can be moved run by run.
-            uint16_t runStart[kMaxString];
-            int runs = 0;
+            // back. The same walk moves the entries to the newest end, deepest first: entries that
+            // already follow each other in the use list (each directly older than its parent)
+            // form a run, which is moved whole as soon as the walk leaves it.
             int c = code;
-            int deeper = kNil;
+            int runBottom = code;
             for (int i = len - 1; i > 0; --i) {
                 const uint32_t info = xdict.info[c];
                 str[i] = infoByte(info);
-                chain[i - 1] = static_cast<uint16_t>(c);
-                // Without a branch: whether a run ends here follows no pattern.
-                runStart[runs] = static_cast<uint16_t>(i);
-                runs += (xdict.older[c] != deeper) & (deeper != kNil);
-                deeper = c;
-                c = infoParent(info);
+                const int parent = infoParent(info);
+                if (i == 1 || xdict.older[parent] != c) {
+                    xdict.moveRunToNewestEnd(runBottom, c);
+                    runBottom = parent;
+                }
+                c = parent;
             }
             str[0] = static_cast<uint8_t>(c);
-            if (len > 1) {
-                runStart[runs++] = 0;
-                std::reverse(runStart, runStart + runs);
-                xdict.moveRunsToNewestEnd(chain, len - 1, runStart, runs);
-            }
         }
         sink.cur += len;
         learned = xdict.update(str, len, p, m, code);

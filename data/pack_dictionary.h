@@ -55,6 +55,21 @@ struct UseList {
         older[kNil] = static_cast<uint16_t>(x);
     }
 
+    // Moves the run of entries from `bottom` up to `top` (each directly older than the next) to
+    // the newest end, unless it is there already.
+    void moveRunToNewestEnd(int bottom, int top) {
+        const int newestNow = older[kNil];
+        if (top == newestNow) return;
+        const int below = older[bottom];
+        const int above = newer[top];
+        newer[below] = static_cast<uint16_t>(above);
+        older[above] = static_cast<uint16_t>(below);
+        newer[newestNow] = static_cast<uint16_t>(bottom);
+        older[bottom] = static_cast<uint16_t>(newestNow);
+        newer[top] = kNil;
+        older[kNil] = static_cast<uint16_t>(top);
+    }
+
     // Makes the entries of one update: a block directly older than p (at the newest end when p
     // is a single byte) in which e1 extends p, e2 extends e1 and sits directly older than it, and
     // so on; `count` at most, fewer when the oldest entry is p itself. New codes come from
