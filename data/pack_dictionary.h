@@ -55,6 +55,23 @@ struct UseList {
         older[kNil] = static_cast<uint16_t>(x);
     }
 
+    // Takes the oldest entry out of a list that has one.
+    int popOldest() {
+        const int e = newer[kNil];
+        const int next = newer[e];
+        newer[kNil] = static_cast<uint16_t>(next);
+        older[next] = kNil;
+        return e;
+    }
+    // Puts an entry that is in no list at the newest end.
+    void pushNewest(int e) {
+        const int newestNow = older[kNil];
+        newer[newestNow] = static_cast<uint16_t>(e);
+        older[e] = static_cast<uint16_t>(newestNow);
+        newer[e] = kNil;
+        older[kNil] = static_cast<uint16_t>(e);
+    }
+
     // Moves the run of entries from `bottom` up to `top` (each directly older than the next) to
     // the newest end, unless it is there already.
     void moveRunToNewestEnd(int bottom, int top) {
@@ -236,6 +253,16 @@ struct Dictionary : UseList {
     // wants to know of; watchGotChild tells afterwards.
     bool update(const uint8_t* s, int k, int p, int m, bool firstIsNew = false, int watch = kNil) {
         watchGotChild = false;
+        if (k == 1 && m == 1 && firstIsNew && nextCode == kCodeCount) {
+            // Two single bytes in a row, the commonest case in data that packs badly: one entry,
+            // the oldest recycled as the newest, no other entry moved (p is a single byte).
+            const int e = popOldest();
+            unlinkChild(e);
+            addChild(p, e, s[0]);
+            pushNewest(e);
+            watchGotChild = p == watch;
+            return true;
+        }
         if (p == kNil) return false;
         int limit = kMaxString - m; // entries longer than 100 bytes are never made
         if (limit > k) limit = k;

@@ -55,6 +55,16 @@ struct ExpandDictionary : UseList {
     bool update(const uint8_t* s, int k, int p, int m, int code) {
         const int madeBefore = madeCount;
         madeCount = 0;
+        if (k == 1 && m == 1 && madeBefore == 0 && nextCode == kCodeCount) {
+            // Two single bytes in a row, the commonest case in data that packs badly: one entry,
+            // the oldest recycled as the newest, no other entry moved (p is a single byte).
+            const int e = popOldest();
+            info[e] = packInfo(p, s[0], 2);
+            pushNewest(e);
+            made[0] = static_cast<uint16_t>(e);
+            if (p == code) madeCount = 1;
+            return true;
+        }
         if (p == kNil) return false;
         int limit = kMaxString - m; // entries longer than 100 bytes are never made
         if (limit > k) limit = k;
