@@ -216,8 +216,6 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     int p = kNil;
     int m = 0;
     uint64_t bytesRead = 0;
-    uint16_t chain[kMaxString];
-    uint16_t runStart[kMaxString];
     bool learned = true;    // whether the last update changed the dictionary
     bool pGotChild = false; // whether p gained a child after its match ended
     int a = src.get();
@@ -236,18 +234,18 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             y = src.cur[m - 1];
             src.cur += m;
         } else {
-            // Longest match along the tree. The use list is not consulted while matching, so the
-            // matched entries are moved to its newest end in one go afterwards. The walk notes
-            // where they already follow each other in the use list (each directly older than its
-            // parent), so they can be moved run by run.
-            int depth = 0;
-            int runs = 0;
+            // Longest match along the tree. The use list is not consulted while matching, so
+            // each matched entry is taken out of it on the way and strung below the one before;
+            // the string then goes to the newest end in one piece, shallowest newest.
+            int top = kNil;
+            int shallower = UseList::kScratch;
             for (;;) {
                 if (cur >= kFirstEntry) {
-                    if (depth == 0 || dict.older[chain[depth - 1]] != cur) {
-                        runStart[runs++] = static_cast<uint16_t>(depth);
-                    }
-                    chain[depth++] = static_cast<uint16_t>(cur);
+                    dict.unlink(cur);
+                    dict.older[shallower] = static_cast<uint16_t>(cur);
+                    dict.newer[cur] = static_cast<uint16_t>(shallower);
+                    top = shallower == UseList::kScratch ? cur : top;
+                    shallower = cur;
                 }
                 str[k++] = dict.byteOf(cur);
                 y = src.get();
@@ -256,7 +254,7 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
                 if (d == kNil) break;
                 cur = d;
             }
-            dict.moveRunsToNewestEnd(chain, depth, runStart, runs);
+            if (top != kNil) dict.attachAtNewestEnd(shallower, top);
         }
         bytesRead += static_cast<uint64_t>(k);
         if (cur < kFirstEntry) {
@@ -389,21 +387,21 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
             std::memcpy(str, str - len, static_cast<size_t>(len));
         } else {
             // Walk up to the single byte, writing the string straight into the output from the
-            // back. The same walk moves the entries to the newest end, deepest first: entries that
-            // already follow each other in the use list (each directly older than its parent)
-            // form a run, which is moved whole as soon as the walk leaves it.
+            // back. The same walk takes each entry out of the use list and strings them together,
+            // deepest (oldest) first; the string then goes to the newest end in one piece. Each
+            // entry costs the same whatever its neighbours are, with nothing to guess.
             int c = code;
-            int runBottom = code;
+            int deeper = UseList::kScratch;
             for (int i = len - 1; i > 0; --i) {
                 const uint32_t info = xdict.info[c];
                 str[i] = infoByte(info);
-                const int parent = infoParent(info);
-                if (i == 1 || xdict.older[parent] != c) {
-                    xdict.moveRunToNewestEnd(runBottom, c);
-                    runBottom = parent;
-                }
-                c = parent;
+                xdict.unlink(c);
+                xdict.newer[deeper] = static_cast<uint16_t>(c);
+                xdict.older[c] = static_cast<uint16_t>(deeper);
+                deeper = c;
+                c = infoParent(info);
             }
+            if (len > 1) xdict.attachAtNewestEnd(code, deeper);
             str[0] = static_cast<uint8_t>(c);
         }
         sink.cur += len;

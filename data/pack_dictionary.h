@@ -17,8 +17,11 @@ constexpr int kMaxString = 100; // no entry is longer than this
 // oldest entry, older[kNil] the newest. The links are arrays of their own, so that following the
 // oldest entries one after another (recycling) reads only the small `newer` array.
 struct UseList {
-    uint16_t newer[kCodeCount + 1];
-    uint16_t older[kCodeCount + 1];
+    // One slot past kNil takes links that go nowhere, so loops that string entries together
+    // need no test for their first one.
+    static constexpr int kScratch = kNil + 1;
+    uint16_t newer[kCodeCount + 2];
+    uint16_t older[kCodeCount + 2];
 
     void clear() {
         newer[kNil] = kNil;
@@ -26,34 +29,6 @@ struct UseList {
     }
     int newest() const { return older[kNil]; }
     int oldest() const { return newer[kNil]; }
-
-    // Moves the entries of one coded string to the newest end, shallowest newest and each deeper
-    // one directly older than its parent (chain[0] is the shallowest). Strings recur, so the
-    // chain usually lies in the list already as a few unbroken runs in the right order (an entry
-    // directly older than its parent): each run is cut out and put back whole instead of entry by
-    // entry. runStart[r] is the index in chain of run r's newest entry, in increasing order; the
-    // coders find the runs while they walk the string.
-    void moveRunsToNewestEnd(const uint16_t* chain, int count, const uint16_t* runStart, int runs) {
-        if (count == 0 || (runs == 1 && chain[0] == newest())) return;
-        for (int r = 0; r < runs; ++r) {
-            const int top = chain[runStart[r]];
-            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
-            const int below = older[bottom];
-            const int above = newer[top];
-            newer[below] = static_cast<uint16_t>(above);
-            older[above] = static_cast<uint16_t>(below);
-        }
-        int x = newest();
-        for (int r = runs - 1; r >= 0; --r) {
-            const int top = chain[runStart[r]];
-            const int bottom = chain[(r + 1 < runs ? runStart[r + 1] : count) - 1];
-            newer[x] = static_cast<uint16_t>(bottom);
-            older[bottom] = static_cast<uint16_t>(x);
-            x = top;
-        }
-        newer[x] = kNil;
-        older[kNil] = static_cast<uint16_t>(x);
-    }
 
     // Takes the oldest entry out of a list that has one.
     int popOldest() {
@@ -72,15 +47,17 @@ struct UseList {
         older[kNil] = static_cast<uint16_t>(e);
     }
 
-    // Moves the run of entries from `bottom` up to `top` (each directly older than the next) to
-    // the newest end, unless it is there already.
-    void moveRunToNewestEnd(int bottom, int top) {
-        const int newestNow = older[kNil];
-        if (top == newestNow) return;
-        const int below = older[bottom];
-        const int above = newer[top];
+    // Takes an entry out of the list.
+    void unlink(int e) {
+        const int below = older[e];
+        const int above = newer[e];
         newer[below] = static_cast<uint16_t>(above);
         older[above] = static_cast<uint16_t>(below);
+    }
+    // Puts a chain of entries that are in no list, strung from `bottom` (its oldest) to `top`
+    // by their links, at the newest end.
+    void attachAtNewestEnd(int bottom, int top) {
+        const int newestNow = older[kNil];
         newer[newestNow] = static_cast<uint16_t>(bottom);
         older[bottom] = static_cast<uint16_t>(newestNow);
         newer[top] = kNil;
@@ -90,13 +67,13 @@ struct UseList {
     // Makes the entries of one update: a block directly older than p (at the newest end when p
     // is a single byte) in which e1 extends p, e2 extends e1 and sits directly older than it, and
     // so on; `count` at most, fewer when the oldest entry is p itself. New codes come from
-    // `nextCode` while there are any, then the oldest entry is recycled: `unlink(e)` is called so
+    // `nextCode` while there are any, then the oldest entry is recycled: `forget(e)` is called so
     // the owner can take it out of its tree, then `make(e, parent, j)` sets up the j-th entry.
     // The block is linked to the entry below it once it is complete, and the oldest entry is
     // kept in a register meanwhile, so recycling one entry after another costs one load each.
     // Returns how many entries were made.
-    template <class Unlink, class Make>
-    int addBlock(int p, int count, int& nextCode, Unlink&& unlink, Make&& make) {
+    template <class Forget, class Make>
+    int addBlock(int p, int count, int& nextCode, Forget&& forget, Make&& make) {
         const int top = p >= kFirstEntry ? p : kNil; // the block's newer neighbour
         int below = older[top];
         int oldest = newer[kNil];
@@ -119,7 +96,7 @@ struct UseList {
                     below = kNil;
                     last = true;
                 }
-                unlink(e);
+                forget(e);
             }
             make(e, p, made);
             newer[e] = static_cast<uint16_t>(above);
