@@ -79,33 +79,32 @@ struct UseList {
         int oldest = newer[kNil];
         int above = top;
         int made = 0;
-        for (; made < count; ++made) {
-            int e;
-            bool last = false;
-            if (nextCode < kCodeCount) {
-                e = nextCode++;
-            } else {
-                // With nothing below the block, its bottom (p) is the oldest, and p is never
-                // recycled.
-                e = below == kNil && made > 0 ? p : oldest;
-                if (e == p) break;
-                oldest = newer[e];
-                // The entry right below the block goes: the block's bottom becomes the oldest,
-                // and it is the next p, so this is the last entry made.
-                if (e == below) {
-                    below = kNil;
-                    last = true;
-                }
-                forget(e);
-            }
+        auto place = [&](int e) {
             make(e, p, made);
             newer[e] = static_cast<uint16_t>(above);
             older[above] = static_cast<uint16_t>(e);
             above = e;
             p = e;
-            if (last) {
-                ++made;
-                break;
+        };
+        // Unused codes first, in order.
+        const int fresh = count < kCodeCount - nextCode ? count : kCodeCount - nextCode;
+        for (; made < fresh; ++made) place(nextCode++);
+        // Then the oldest entry is recycled, one after another. With nothing below the block,
+        // its bottom (p) is the oldest, and p is never recycled; the chase along `newer` never
+        // meets the block without meeting `below` first, as the block is linked only at the end.
+        if (below != kNil) {
+            for (; made < count; ++made) {
+                const int e = oldest;
+                oldest = newer[e];
+                forget(e);
+                place(e);
+                if (e == below) {
+                    // The entry right below the block went: the block's bottom is the oldest
+                    // now, and it is the next p, so this is the last entry made.
+                    below = kNil;
+                    ++made;
+                    break;
+                }
             }
         }
         if (made > 0) {
