@@ -20,8 +20,15 @@ import sys
 import tempfile
 
 
-def cpu_seconds(argv, stdin_path=None, stdout_path=None):
-    """Runs argv to completion and returns its CPU time (user + system) in seconds."""
+def cpu_seconds(argv, stdin_path=None, stdout_path=None, output=None):
+    """Runs argv to completion and returns its CPU time (user + system) in seconds.
+
+    The output of the previous run is removed first, outside the timed process: ncompress writes
+    to a file this script opens, nlpack to a file it opens itself, and neither should pay for
+    throwing away the last run's file."""
+    for path in (stdout_path, output):
+        if path and os.path.exists(path):
+            os.remove(path)
     stdin = open(stdin_path, "rb") if stdin_path else subprocess.DEVNULL
     stdout = open(stdout_path, "wb") if stdout_path else subprocess.DEVNULL
     try:
@@ -70,10 +77,10 @@ def main():
             nl_back, nc_back = raw + ".nl.out", raw + ".Z.out"
             times = {key: [] for key in ("nl_c", "nc_c", "nl_e", "nc_e")}
             for _ in range(args.runs):
-                times["nl_c"].append(cpu_seconds([nlpack, "compress", raw, nl_packed]))
+                times["nl_c"].append(cpu_seconds([nlpack, "compress", raw, nl_packed], output=nl_packed))
                 times["nc_c"].append(cpu_seconds([ncompress, "-c"], raw, nc_packed))
             for _ in range(args.runs):
-                times["nl_e"].append(cpu_seconds([nlpack, "expand", nl_packed, nl_back]))
+                times["nl_e"].append(cpu_seconds([nlpack, "expand", nl_packed, nl_back], output=nl_back))
                 times["nc_e"].append(cpu_seconds([ncompress, "-dc"], nc_packed, nc_back))
             if not same_bytes(raw, nl_back) or not same_bytes(raw, nc_back):
                 sys.exit(f"codec_vs_ncompress: {name} did not expand back to the input")
