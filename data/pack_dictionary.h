@@ -122,7 +122,7 @@ struct UseList {
     }
 };
 
-// A code's place in the tree, in 12 bytes. All links are 16-bit; writes to a sibling link of
+// A code's place in the tree, in 10 bytes. All links are 16-bit; writes to a sibling link of
 // slot kNil are harmless, which keeps the list operations branch-free.
 struct DictNode {
     uint16_t parent;
@@ -130,7 +130,6 @@ struct DictNode {
     uint16_t nextSibling;
     uint16_t prevSibling;
     uint8_t byte;
-    uint8_t length; // bytes in the code's string (1 for a single byte)
 };
 
 // Finding a child never walks a long sibling list: the single bytes, which have the most
@@ -148,7 +147,6 @@ struct Dictionary : UseList {
         for (int c = 0; c < kFirstEntry; ++c) {
             node[c].parent = kNil;
             node[c].byte = static_cast<uint8_t>(c);
-            node[c].length = 1;
             for (uint16_t& child : rootChild[c]) child = kNil;
         }
         clear();
@@ -157,8 +155,6 @@ struct Dictionary : UseList {
 
     int entryCount() const { return nextCode - kFirstEntry; }
     int byteOf(int c) const { return node[c].byte; }
-    int parentOf(int c) const { return node[c].parent; }
-    int lengthOf(int c) const { return node[c].length; }
 
     // Children of one code have distinct bytes, so the first match is the only one.
     int findChild(int code, int b) {
@@ -179,7 +175,6 @@ struct Dictionary : UseList {
     void addChild(int p, int e, uint8_t b) {
         DictNode& n = node[e];
         n.byte = b;
-        n.length = static_cast<uint8_t>(node[p].length + 1);
         n.firstChild = kNil;
         n.parent = static_cast<uint16_t>(p);
         if (p < kFirstEntry) {
@@ -207,14 +202,13 @@ struct Dictionary : UseList {
         node[p].firstChild = static_cast<uint16_t>(e);
     }
 
+    // Whether e is its parent's first child follows no pattern, so the link to mend is chosen
+    // without a branch.
     void unlinkSibling(int e) {
         const int prev = node[e].prevSibling;
         const int next = node[e].nextSibling;
-        if (prev == kNil) {
-            node[node[e].parent].firstChild = static_cast<uint16_t>(next);
-        } else {
-            node[prev].nextSibling = static_cast<uint16_t>(next);
-        }
+        uint16_t* link = prev == kNil ? &node[node[e].parent].firstChild : &node[prev].nextSibling;
+        *link = static_cast<uint16_t>(next);
         node[next].prevSibling = static_cast<uint16_t>(prev);
     }
 
