@@ -27,8 +27,6 @@ struct UseList {
         newer[kNil] = kNil;
         older[kNil] = kNil;
     }
-    int newest() const { return older[kNil]; }
-    int oldest() const { return newer[kNil]; }
 
     // Takes the oldest entry out of a list that has one.
     int popOldest() {
@@ -132,11 +130,12 @@ struct DictNode {
     uint8_t byte;
 };
 
-// Finding a child never walks a long sibling list: the single bytes, which have the most
-// children (up to 256 each), keep theirs in a table indexed by (byte, next byte). Entries have
-// few children, in a sibling list where a child that is found moves to the front. A code has at
-// most one child per byte, so how children are found decides nothing: the codes made, the use
-// order and the recycling are the same.
+// The compressor's dictionary, which searches the tree at every byte. Finding a child never
+// walks a long sibling list: the single bytes, which have the most children (up to 256 each),
+// keep theirs in a table indexed by (byte, next byte). Entries have few children, in a sibling
+// list where a child that is found moves to the front. A code has at most one child per byte, so
+// how children are found decides nothing: the codes made, the use order and the recycling are
+// the same.
 struct Dictionary : UseList {
     DictNode node[kCodeCount + 1];
     uint16_t rootChild[kFirstEntry][256]; // child of single byte a extended by b, or kNil
