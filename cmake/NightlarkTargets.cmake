@@ -29,17 +29,23 @@ function(nl_add_library name)
     nl_apply_settings(${name})
 endfunction()
 
-# nl_add_executable(name SOURCES ... DEPS ... [GAME_DIR] [STATIC_RUNTIME]) - GAME_DIR puts it
-# into build/game/. STATIC_RUNTIME links the C++ runtime into the program, for command-line tools
-# that are started many times over (the loader's work on the shared C++ library is most of a
-# short run); not in sanitizer or fuzz builds, whose runtimes want the shared one.
+# nl_add_executable(name SOURCES ... DEPS ... [GAME_DIR] [STATIC_RUNTIME | STATIC]) - GAME_DIR
+# puts it into build/game/. STATIC_RUNTIME links the C++ runtime into the program, for
+# command-line tools that are started many times over (the loader's work on the shared C++
+# library is most of a short run); STATIC links everything in, so no loader runs at all, for
+# tools that use no shared library such as SDL. Neither in sanitizer or fuzz builds, whose
+# runtimes want the shared ones.
 function(nl_add_executable name)
-    cmake_parse_arguments(ARG "GAME_DIR;STATIC_RUNTIME" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GAME_DIR;STATIC_RUNTIME;STATIC" "OUTPUT_NAME" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     nl_apply_settings(${name})
-    if(ARG_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT NL_SANITIZE AND NOT NL_FUZZ)
-        target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT NL_SANITIZE AND NOT NL_FUZZ)
+        if(ARG_STATIC)
+            target_link_options(${name} PRIVATE -static)
+        elseif(ARG_STATIC_RUNTIME)
+            target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+        endif()
     endif()
     if(ARG_GAME_DIR)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${NL_GAME_DIR}")
