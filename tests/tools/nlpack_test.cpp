@@ -138,6 +138,35 @@ TEST_F(NlpackTest, WrapSlotTakesTheIconsOfTheToolsOwnGameFolder) {
     EXPECT_TRUE(std::equal(slot.begin() + 16, slot.begin() + 766, store.begin() + 4 * 756));
 }
 
+// A conversion replaces its output whole or not at all: a damaged input leaves the old file (and
+// a link to it) as it was, a good one replaces the file a link points to and keeps the link, and
+// nothing is left beside them.
+TEST_F(NlpackTest, OutputsAreReplacedWholeOrNotAtAll) {
+    const std::vector<uint8_t> old = {'o', 'l', 'd'};
+    const auto text = sample::text(50000);
+    folder.write("plain.bin", text);
+    folder.write("broken.bin", {6, 0, 0, 0, 0x30, 0x98, 0x8C, 0x7C});
+    ASSERT_EQ(run("compress plain.bin packed.bin").status, 0);
+    folder.write("kept.bin", old);
+    std::filesystem::create_symlink("kept.bin", folder.file("link.bin"));
+
+    for (const char* target : {"kept.bin", "link.bin"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(run(std::string("expand broken.bin ") + target).status, 1);
+        EXPECT_EQ(folder.read("kept.bin"), old);
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.bin")));
+    }
+    ASSERT_EQ(run("expand packed.bin link.bin").status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.bin")));
+    EXPECT_EQ(folder.read("kept.bin"), text);
+
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.root())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 5u) << "plain, broken, packed, kept and the link, and nothing else";
+}
+
 TEST_F(NlpackTest, EveryVerbHasHelp) {
     for (const char* verb : {"compress", "expand", "scramble", "flip", "wrap-slot", "strip-slot"}) {
         const Result r = run(std::string(verb) + " --help");

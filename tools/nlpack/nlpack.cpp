@@ -110,10 +110,11 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return ok;
 }
 
-// Where a converted file goes. A regular file (or a new one) is written under a temporary name
-// beside it and renamed into place once it is complete, so a failed conversion neither leaves a
-// half-written file nor spoils the one that was there. Devices, pipes and links are written
-// straight through.
+// Where a streamed conversion goes: a temporary file beside the target, renamed into place once
+// it is complete, so a failed conversion neither leaves a half-written file nor spoils the one
+// that was there. A target that is a link is replaced where the link points. Only regular (or
+// new) files are streamed this way; for anything else, or when no temporary file can be made
+// there, open() says so and nlpack converts in memory and writes the result as it always has.
 class OutputFile {
 public:
     explicit OutputFile(std::string path) : path_(std::move(path)) {}
@@ -121,26 +122,32 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Null (with a message) when the file cannot be created.
+    // Null when this target is not for streaming (nothing is reported).
     std::FILE* open() {
+        std::string target = path_;
         struct stat info {};
-        const bool replace = ::lstat(path_.c_str(), &info) != 0 || S_ISREG(info.st_mode);
-        if (replace) {
-            temp_ = path_ + ".nlpack-" + std::to_string(::getpid());
-            const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            file_ = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
-            if (file_ == nullptr && fd >= 0) ::close(fd);
-            if (file_ != nullptr && ::stat(path_.c_str(), &info) == 0) {
-                ::fchmod(fd, info.st_mode & 07777); // the replaced file keeps its permissions
-            }
-        } else {
-            file_ = std::fopen(path_.c_str(), "wb");
+        if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            char* resolved = ::realpath(path_.c_str(), nullptr);
+            if (resolved == nullptr) return nullptr; // a dangling link: written as before
+            target = resolved;
+            std::free(resolved);
         }
-        if (file_ == nullptr) {
-            std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path_.c_str(),
-                         std::strerror(errno));
+        const bool exists = ::stat(target.c_str(), &info) == 0;
+        if (exists && !S_ISREG(info.st_mode)) return nullptr;
+        temp_ = target + ".nlpack-" + std::to_string(::getpid());
+        const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
             temp_.clear();
+            return nullptr;
         }
+        if (exists) ::fchmod(fd, info.st_mode & 07777); // the replaced file keeps its permissions
+        file_ = ::fdopen(fd, "wb");
+        if (file_ == nullptr) {
+            ::close(fd);
+            discard();
+            return nullptr;
+        }
+        target_ = target;
         return file_;
     }
     // Closes the file and puts it in place; false (with a message) when that fails.
@@ -148,14 +155,14 @@ public:
         errno = 0;
         const bool closed = std::fclose(file_) == 0;
         file_ = nullptr;
-        if (closed && (temp_.empty() || std::rename(temp_.c_str(), path_.c_str()) == 0)) {
+        if (closed && std::rename(temp_.c_str(), target_.c_str()) == 0) {
             temp_.clear();
             return true;
         }
         writeFailed();
         return false;
     }
-    // Reports a failed write; the temporary is removed.
+    // Reports a failed write; the temporary is removed and the target left as it was.
     void writeFailed() {
         std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path_.c_str(),
                      errno != 0 ? std::strerror(errno) : "write error");
@@ -169,8 +176,9 @@ public:
     }
 
 private:
-    std::string path_;
-    std::string temp_; // empty when writing straight to path_
+    std::string path_;   // as the user gave it, for messages
+    std::string target_; // the file that is replaced
+    std::string temp_;
     std::FILE* file_ = nullptr;
 };
 
@@ -254,9 +262,9 @@ std::string iconStoreProblem(const std::vector<uint8_t>& store) {
     return {};
 }
 
-// compress, expand and strip-slot on a regular input file: the codec reads and writes in blocks,
-// so neither file is held in memory. Returns -1 when the input is not a regular file (the caller
-// then reads it whole).
+// compress, expand and strip-slot from a regular input file to a regular (or new) output file:
+// the codec reads and writes in blocks, so neither file is held in memory. Returns -1 when the
+// files are not for streaming (the caller then converts in memory).
 int convertStreaming(const Args& a, bool expand, size_t head) {
     std::FILE* in = std::fopen(a.files[0].c_str(), "rb");
     if (in == nullptr) {
@@ -293,7 +301,7 @@ int convertStreaming(const Args& a, bool expand, size_t head) {
     }
     OutputFile out(a.files[1]);
     std::FILE* outFile = out.open();
-    if (outFile == nullptr) return fail(kExitFailed);
+    if (outFile == nullptr) return fail(-1);
     // The codec reads and writes whole blocks through its own buffers.
     std::setvbuf(in, nullptr, _IONBF, 0);
     std::setvbuf(outFile, nullptr, _IONBF, 0);
