@@ -237,8 +237,12 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
             // Longest match along the tree. The use list is not consulted while matching, so
             // each matched entry is taken out of it on the way and strung below the one before;
             // the string then goes to the newest end in one piece, shallowest newest.
+            // The input is read through local pointers, which stay in registers.
             int top = kNil;
             int shallower = UseList::kScratch;
+            const uint8_t* in = src.cur;
+            const uint8_t* inEnd = src.end;
+            int byte = a;
             for (;;) {
                 if (cur >= kFirstEntry) {
                     dict.unlink(cur);
@@ -247,13 +251,24 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
                     top = shallower == UseList::kScratch ? cur : top;
                     shallower = cur;
                 }
-                str[k++] = dict.byteOf(cur);
-                y = src.get();
-                if (y < 0) break;
+                str[k++] = static_cast<uint8_t>(byte);
+                if (in == inEnd) {
+                    src.cur = in;
+                    if (!src.refill()) {
+                        y = -1;
+                        in = src.cur;
+                        break;
+                    }
+                    in = src.cur;
+                    inEnd = src.end;
+                }
+                y = *in++;
                 const int d = dict.findChild(cur, y);
                 if (d == kNil) break;
                 cur = d;
+                byte = y;
             }
+            src.cur = in;
             if (top != kNil) dict.attachAtNewestEnd(shallower, top);
         }
         bytesRead += static_cast<uint64_t>(k);

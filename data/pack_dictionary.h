@@ -153,7 +153,6 @@ struct Dictionary : UseList {
     }
 
     int entryCount() const { return nextCode - kFirstEntry; }
-    int byteOf(int c) const { return node[c].byte; }
 
     // Children of one code have distinct bytes, so the first match is the only one.
     int findChild(int code, int b) {
