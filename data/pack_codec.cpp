@@ -170,13 +170,6 @@ struct BitReader {
         count -= bits;
         return static_cast<uint32_t>(acc >> count) & ((1u << bits) - 1);
     }
-    // The next `bits` unread bits without taking them (at least that many must be there).
-    uint32_t peek(int bits) const {
-        return static_cast<uint32_t>(acc >> (count - bits)) & ((1u << bits) - 1);
-    }
-    void skip(int bits) {
-        count -= bits;
-    }
     uint64_t bitPosition() const {
         return src.offset() * 8 - static_cast<uint64_t>(count);
     }
@@ -338,15 +331,11 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
         }
         int code = -1;
         if (bits.ensure(1 + 13)) { // room for the longest code: no further checks
-            // Both readings at once and a choice without a branch: whether a literal or an entry
-            // comes next follows no pattern the processor could guess.
-            const uint32_t v = bits.peek(1 + 13);
-            const bool entry = (v >> 13) != 0;
-            const int literal = static_cast<int>((v >> 5) & 0xFF);
-            const int entryCode =
-                static_cast<int>((v >> (13 - width)) & ((1u << width) - 1)) + kFirstEntry;
-            code = entry ? entryCode : literal;
-            bits.skip(entry ? 1 + width : 1 + 8);
+            if (bits.take(1) == 0) {
+                code = static_cast<int>(bits.take(8));
+            } else {
+                code = static_cast<int>(bits.take(width)) + kFirstEntry;
+            }
         } else {
             const uint64_t codeStart = bits.bitPosition();
             if (bits.ensure(1)) {
