@@ -22,11 +22,14 @@ struct UseList {
     static constexpr int kScratch = kNil + 1;
     uint16_t newer[kCodeCount + 2];
     uint16_t older[kCodeCount + 2];
+    int nextCode; // the next unused code; kCodeCount once all are taken
 
     void clear() {
         newer[kNil] = kNil;
         older[kNil] = kNil;
+        nextCode = kFirstEntry;
     }
+    int entryCount() const { return nextCode - kFirstEntry; }
 
     // Takes the oldest entry out of a list that has one.
     int popOldest() {
@@ -64,14 +67,13 @@ struct UseList {
 
     // Makes the entries of one update: a block directly older than p (at the newest end when p
     // is a single byte) in which e1 extends p, e2 extends e1 and sits directly older than it, and
-    // so on; `count` at most, fewer when the oldest entry is p itself. New codes come from
-    // `nextCode` while there are any, then the oldest entry is recycled: `forget(e)` is called so
-    // the owner can take it out of its tree, then `make(e, parent, j)` sets up the j-th entry.
-    // The block is linked to the entry below it once it is complete, and the oldest entry is
-    // kept in a register meanwhile, so recycling one entry after another costs one load each.
-    // Returns how many entries were made.
+    // so on; `count` at most, fewer when the oldest entry is p itself. Unused codes come first,
+    // then the oldest entry is recycled: `forget(e)` is called so the owner can take it out of its
+    // tree, then `make(e, parent, j)` sets up the j-th entry. The block is linked to the entry
+    // below it once it is complete, and the oldest entry is kept in a register meanwhile, so
+    // recycling one entry after another costs one load each. Returns how many entries were made.
     template <class Forget, class Make>
-    int addBlock(int p, int count, int& nextCode, Forget&& forget, Make&& make) {
+    int addBlock(int p, int count, Forget&& forget, Make&& make) {
         const int top = p >= kFirstEntry ? p : kNil; // the block's newer neighbour
         int below = older[top];
         int oldest = newer[kNil];
@@ -118,6 +120,16 @@ struct UseList {
         older[oldest] = kNil;
         return made;
     }
+
+    // One entry after a single byte in a full dictionary, the commonest case in data that packs
+    // badly: the oldest entry goes straight to the newest end, and nothing else moves. The coders
+    // test for it before anything else in their update.
+    template <class Forget, class Make> void addOneAfterByte(int p, Forget&& forget, Make&& make) {
+        const int e = popOldest();
+        forget(e);
+        make(e, p, 0);
+        pushNewest(e);
+    }
 };
 
 // A code's place in the tree, in 10 bytes. All links are 16-bit; writes to a sibling link of
@@ -139,8 +151,7 @@ struct DictNode {
 struct Dictionary : UseList {
     DictNode node[kCodeCount + 1];
     uint16_t rootChild[kFirstEntry][256]; // child of single byte a extended by b, or kNil
-    int nextCode;
-    bool watchGotChild = false; // see update()
+    bool watchGotChild = false;           // see update()
 
     void reset() {
         for (int c = 0; c < kFirstEntry; ++c) {
@@ -149,10 +160,7 @@ struct Dictionary : UseList {
             for (uint16_t& child : rootChild[c]) child = kNil;
         }
         clear();
-        nextCode = kFirstEntry;
     }
-
-    int entryCount() const { return nextCode - kFirstEntry; }
 
     // Children of one code have distinct bytes, so the first match is the only one.
     int findChild(int code, int b) {
@@ -221,13 +229,10 @@ struct Dictionary : UseList {
     // wants to know of; watchGotChild tells afterwards.
     bool update(const uint8_t* s, int k, int p, int m, bool firstIsNew = false, int watch = kNil) {
         watchGotChild = false;
+        auto forget = [this](int e) { unlinkChild(e); };
         if (k == 1 && m == 1 && firstIsNew && nextCode == kCodeCount) {
-            // Two single bytes in a row, the commonest case in data that packs badly: one entry,
-            // the oldest recycled as the newest, no other entry moved (p is a single byte).
-            const int e = popOldest();
-            unlinkChild(e);
-            addChild(p, e, s[0]);
-            pushNewest(e);
+            addOneAfterByte(p, forget,
+                            [this, s](int e, int parent, int) { addChild(parent, e, s[0]); });
             watchGotChild = p == watch;
             return true;
         }
@@ -246,9 +251,9 @@ struct Dictionary : UseList {
         }
         // From the first new entry on, every further one extends a fresh leaf, which has no
         // children to search. Only the first can extend `watch`.
-        const int made = addBlock(
-            p, limit - j, nextCode, [this](int e) { unlinkChild(e); },
-            [this, s, j](int e, int parent, int i) { addChild(parent, e, s[j + i]); });
+        const int made = addBlock(p, limit - j, forget, [this, s, j](int e, int parent, int i) {
+            addChild(parent, e, s[j + i]);
+        });
         watchGotChild = made > 0 && p == watch;
         return made > 0;
     }

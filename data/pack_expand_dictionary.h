@@ -28,7 +28,6 @@ constexpr int infoLength(uint32_t info) {
 
 struct ExpandDictionary : UseList {
     uint32_t info[kCodeCount + 1];
-    int nextCode;
     // The entries the last update made, shallowest first, when the first of them extends the code
     // the expander had just read; otherwise madeCount is 0.
     uint16_t made[kMaxString];
@@ -37,11 +36,8 @@ struct ExpandDictionary : UseList {
     void reset() {
         for (int c = 0; c < kFirstEntry; ++c) info[c] = packInfo(kNil, c, 1);
         clear();
-        nextCode = kFirstEntry;
         madeCount = 0;
     }
-
-    int entryCount() const { return nextCode - kFirstEntry; }
 
     // The dictionary update after the string s (k bytes, just read as `code`) that followed the
     // code p of length m; the same entries as Dictionary::update.
@@ -55,13 +51,12 @@ struct ExpandDictionary : UseList {
     bool update(const uint8_t* s, int k, int p, int m, int code) {
         const int madeBefore = madeCount;
         madeCount = 0;
+        auto forget = [](int) {};
         if (k == 1 && m == 1 && madeBefore == 0 && nextCode == kCodeCount) {
-            // Two single bytes in a row, the commonest case in data that packs badly: one entry,
-            // the oldest recycled as the newest, no other entry moved (p is a single byte).
-            const int e = popOldest();
-            info[e] = packInfo(p, s[0], 2);
-            pushNewest(e);
-            made[0] = static_cast<uint16_t>(e);
+            addOneAfterByte(p, forget, [this, s](int e, int parent, int) {
+                info[e] = packInfo(parent, s[0], 2);
+                made[0] = static_cast<uint16_t>(e);
+            });
             if (p == code) madeCount = 1;
             return true;
         }
@@ -78,9 +73,8 @@ struct ExpandDictionary : UseList {
         if (j == limit) return false;
 
         const int length = infoLength(info[p]);
-        const int count = addBlock(
-            p, limit - j, nextCode, [](int) {},
-            [this, s, j, length](int e, int parent, int i) {
+        const int count =
+            addBlock(p, limit - j, forget, [this, s, j, length](int e, int parent, int i) {
                 info[e] = packInfo(parent, s[j + i], length + 1 + i);
                 made[i] = static_cast<uint16_t>(e);
             });
