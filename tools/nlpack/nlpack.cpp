@@ -68,10 +68,24 @@ void printOverview() {
         "read or written or is damaged, 2 wrong arguments.\n");
 }
 
+// The messages more than one way of converting gives.
+void reportCannotRead(const std::string& path, const char* why) {
+    std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", path.c_str(), why);
+}
+void reportTooLarge(const char* verb, const std::string& path) {
+    std::fprintf(stderr, "nlpack %s: '%s' is too large (4 GiB at most)\n", verb, path.c_str());
+}
+void reportNotASlot(const std::string& path, unsigned long long size, size_t head) {
+    std::fprintf(stderr,
+                 "nlpack strip-slot: '%s' is not a save slot: %llu bytes, but a slot is the "
+                 "%zu-byte icon head and then the compressed record\n",
+                 path.c_str(), size, head);
+}
+
 bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
-        std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", path.c_str(), std::strerror(errno));
+        reportCannotRead(path, std::strerror(errno));
         return false;
     }
     // A regular file is read in one piece straight into the vector; anything else (a pipe) in
@@ -87,7 +101,7 @@ bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
         bytes.insert(bytes.end(), block, block + n);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (failed) std::fprintf(stderr, "nlpack: cannot read '%s': read error\n", path.c_str());
+    if (failed) reportCannotRead(path, "read error");
     return !failed;
 }
 
@@ -268,8 +282,7 @@ std::string iconStoreProblem(const std::vector<uint8_t>& store) {
 int convertStreaming(const Args& a, bool expand, size_t head) {
     std::FILE* in = std::fopen(a.files[0].c_str(), "rb");
     if (in == nullptr) {
-        std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", a.files[0].c_str(),
-                     std::strerror(errno));
+        reportCannotRead(a.files[0], std::strerror(errno));
         return kExitFailed;
     }
     struct stat info {};
@@ -283,20 +296,15 @@ int convertStreaming(const Args& a, bool expand, size_t head) {
         return status;
     };
     if (head > 0 && size <= head) {
-        std::fprintf(stderr,
-                     "nlpack strip-slot: '%s' is not a save slot: %llu bytes, but a slot is the "
-                     "%zu-byte icon head and then the compressed record\n",
-                     a.files[0].c_str(), static_cast<unsigned long long>(size), head);
+        reportNotASlot(a.files[0], size, head);
         return fail(kExitFailed);
     }
     if (!expand && size > UINT32_MAX) {
-        std::fprintf(stderr, "nlpack compress: '%s' is too large (4 GiB at most)\n",
-                     a.files[0].c_str());
+        reportTooLarge(a.verb, a.files[0]);
         return fail(kExitFailed);
     }
     if (head > 0 && fseeko(in, static_cast<off_t>(head), SEEK_SET) != 0) {
-        std::fprintf(stderr, "nlpack: cannot read '%s': %s\n", a.files[0].c_str(),
-                     std::strerror(errno));
+        reportCannotRead(a.files[0], std::strerror(errno));
         return fail(kExitFailed);
     }
     OutputFile out(a.files[1]);
@@ -322,15 +330,15 @@ int convertStreaming(const Args& a, bool expand, size_t head) {
         out.writeFailed();
         return kExitFailed;
     default:
-        std::fprintf(stderr, "nlpack: cannot read '%s': read error\n", a.files[0].c_str());
+        reportCannotRead(a.files[0], "read error");
         return kExitFailed;
     }
 }
 
 int run(const Args& a) {
     const std::string verb = a.verb;
+    const size_t head = verb == "strip-slot" ? SlotIconPack::kIconHeadSize : 0;
     if (verb == "compress" || verb == "expand" || verb == "strip-slot") {
-        const size_t head = verb == "strip-slot" ? SlotIconPack::kIconHeadSize : 0;
         const int status = convertStreaming(a, verb != "compress", head);
         if (status >= 0) return status;
     }
@@ -341,17 +349,12 @@ int run(const Args& a) {
 
     if (verb == "compress") {
         if (codec.compress(in, out) != kPackOk) {
-            std::fprintf(stderr, "nlpack compress: '%s' is too large (4 GiB at most)\n",
-                         a.files[0].c_str());
+            reportTooLarge(a.verb, a.files[0]);
             return kExitFailed;
         }
     } else if (verb == "expand" || verb == "strip-slot") {
-        const size_t head = verb == "expand" ? 0 : SlotIconPack::kIconHeadSize;
         if (verb == "strip-slot" && in.size() <= head) {
-            std::fprintf(stderr,
-                         "nlpack strip-slot: '%s' is not a save slot: %zu bytes, but a slot is "
-                         "the %zu-byte icon head and then the compressed record\n",
-                         a.files[0].c_str(), in.size(), head);
+            reportNotASlot(a.files[0], in.size(), head);
             return kExitFailed;
         }
         const size_t skip = std::min(head, in.size());
@@ -380,8 +383,7 @@ int run(const Args& a) {
         out.assign(SlotIconPack::kIconHeader.begin(), SlotIconPack::kIconHeader.end());
         out.insert(out.end(), record, record + SlotIconPack::kRecordUsed);
         if (codec.compress(in, out) != kPackOk) {
-            std::fprintf(stderr, "nlpack wrap-slot: '%s' is too large (4 GiB at most)\n",
-                         a.files[0].c_str());
+            reportTooLarge(a.verb, a.files[0]);
             return kExitFailed;
         }
     }
