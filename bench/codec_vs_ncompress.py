@@ -77,10 +77,12 @@ def main():
             nl_back, nc_back = raw + ".nl.out", raw + ".Z.out"
             times = {key: [] for key in ("nl_c", "nc_c", "nl_e", "nc_e")}
             for _ in range(args.runs):
-                times["nl_c"].append(cpu_seconds([nlpack, "compress", raw, nl_packed], output=nl_packed))
+                times["nl_c"].append(
+                    cpu_seconds([nlpack, "compress", raw, nl_packed], output=nl_packed))
                 times["nc_c"].append(cpu_seconds([ncompress, "-c"], raw, nc_packed))
             for _ in range(args.runs):
-                times["nl_e"].append(cpu_seconds([nlpack, "expand", nl_packed, nl_back], output=nl_back))
+                times["nl_e"].append(
+                    cpu_seconds([nlpack, "expand", nl_packed, nl_back], output=nl_back))
                 times["nc_e"].append(cpu_seconds([ncompress, "-dc"], nc_packed, nc_back))
             if not same_bytes(raw, nl_back) or not same_bytes(raw, nc_back):
                 sys.exit(f"codec_vs_ncompress: {name} did not expand back to the input")
