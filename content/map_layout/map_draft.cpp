@@ -27,45 +27,43 @@ Page walker(int graphic, int label, int x0, int y0, int x1, int y1, int wander) 
     return p;
 }
 
-Page stander(int graphic, int label, Facing facing) {
+namespace {
+
+// A page that stays where it is and starts its script when spoken to.
+Page still(int label) {
     Page p;
-    p.graphic = graphic;
-    p.facing = facing;
     p.animClass = 5;
     p.speedClass = 5;
     p.touch = false;
     p.scriptLabel = label;
+    return p;
+}
+
+} // namespace
+
+Page stander(int graphic, int label, Facing facing) {
+    Page p = still(label);
+    p.graphic = graphic;
+    p.facing = facing;
     return p;
 }
 
 Page tileThing(int tile, int label) {
-    Page p;
+    Page p = still(label);
     p.graphic = tile;
     p.drawnAsTile = true;
-    p.animClass = 5;
-    p.speedClass = 5;
-    p.touch = false;
-    p.scriptLabel = label;
     return p;
 }
 
 Page tileThingInvisible(int label) {
-    Page p;
-    p.animClass = 5;
-    p.speedClass = 5;
+    Page p = still(label);
     p.passThrough = true;
-    p.touch = false;
-    p.scriptLabel = label;
     return p;
 }
 
 Page stepSpot(int label) {
-    Page p;
-    p.animClass = 5;
-    p.speedClass = 5;
-    p.passThrough = true;
+    Page p = tileThingInvisible(label);
     p.touch = true;
-    p.scriptLabel = label;
     return p;
 }
 
