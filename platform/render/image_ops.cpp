@@ -11,11 +11,20 @@ void keyTransparentColour(Surface& image, uint32_t rgb) {
     }
 }
 
-void quantiseSurface565(Surface& image) {
+// At 16 bits every frame the player sees is quantised, 640 x 480 of it with the doubled display.
+// On x86-64 a second build of these loops for 256-bit vectors is picked at start-up where the
+// processor has them; it nearly halves their time.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define NL_WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define NL_WIDE_VECTOR_CLONES
+#endif
+
+NL_WIDE_VECTOR_CLONES void quantiseSurface565(Surface& image) {
     for (uint32_t& p : image.pixels) p = quantise565(p);
 }
 
-void quantiseCopy565(const Surface& src, Surface& dst) {
+NL_WIDE_VECTOR_CLONES void quantiseCopy565(const Surface& src, Surface& dst) {
     const size_t n = std::min(src.pixels.size(), dst.pixels.size());
     const uint32_t* s = src.pixels.data();
     uint32_t* d = dst.pixels.data();
