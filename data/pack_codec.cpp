@@ -166,6 +166,9 @@ struct BitReader {
         }
         return count >= bits;
     }
+    uint32_t peek(int bits) const {
+        return static_cast<uint32_t>(acc >> (count - bits)) & ((1u << bits) - 1);
+    }
     uint32_t take(int bits) {
         count -= bits;
         return static_cast<uint32_t>(acc >> count) & ((1u << bits) - 1);
@@ -325,6 +328,48 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     bool learned = true; // whether the last update changed the dictionary
     uint64_t total = 0;
     while (total < length) {
+        if (m == 1 && xdict.madeCount == 0 && xdict.nextCode == kCodeCount &&
+            capacity > xdict.entryCount()) {
+            // A run of literals in a full dictionary, the bulk of data that packs badly. Each
+            // literal after a literal recycles the oldest entry as (previous byte, this byte),
+            // and nothing else can happen until a dictionary code comes or a byte repeats the
+            // one before it (the new entry then extends the code just read; the general path
+            // takes it from there). The ends of the use list stay in registers meanwhile.
+            if (sink.cur == sink.limit) sink.makeRoom(1);
+            const size_t run = static_cast<size_t>(
+                std::min<uint64_t>(length - total, static_cast<uint64_t>(sink.limit - sink.cur)));
+            uint8_t* out = sink.cur;
+            uint8_t* const outEnd = out + run;
+            int oldest = xdict.newer[kNil];
+            int newest = xdict.older[kNil];
+            while (out != outEnd && bits.ensure(9) && bits.peek(1) == 0) {
+                const int b = static_cast<int>(bits.take(9));
+                *out++ = static_cast<uint8_t>(b);
+                const int e = oldest;
+                oldest = xdict.newer[e];
+                xdict.info[e] = packInfo(p, b, 2);
+                xdict.newer[newest] = static_cast<uint16_t>(e);
+                xdict.older[e] = static_cast<uint16_t>(newest);
+                newest = e;
+                const bool repeat = b == p;
+                p = b;
+                if (repeat) {
+                    xdict.made[0] = static_cast<uint16_t>(e);
+                    xdict.madeCount = 1;
+                    break;
+                }
+            }
+            xdict.newer[newest] = kNil;
+            xdict.older[kNil] = static_cast<uint16_t>(newest);
+            xdict.newer[kNil] = static_cast<uint16_t>(oldest);
+            xdict.older[oldest] = kNil;
+            if (out != sink.cur) {
+                total += static_cast<uint64_t>(out - sink.cur);
+                sink.cur = out;
+                learned = true;
+                continue;
+            }
+        }
         if (xdict.entryCount() >= capacity) {
             capacity *= 2;
             ++width;

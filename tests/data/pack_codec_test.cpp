@@ -5,6 +5,7 @@
 #include "tests/data/sample_inputs.h"
 #include "tests/data/test_files.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -216,6 +217,34 @@ TEST_F(PackCodecTest, DamagedStreamsStopWithCorruptStatus) {
     // A length of 0 never looks at what follows.
     EXPECT_EQ(expand({0, 0, 0, 0, 0xFF, 0xFF}, out), kPackOk);
     EXPECT_TRUE(out.empty());
+}
+
+// A stream cut off in a long run of literals in a full dictionary (noise) keeps every code that
+// is whole, from memory and from a file alike, and says where the broken one starts.
+TEST_F(PackCodecTest, StreamsCutInARunOfLiteralsKeepEveryWholeCode) {
+    const auto data = sample::noise(150000, 12);
+    const auto packed = compress(data);
+    ScratchFolder folder;
+    PackCodec fileCodec{GameFolder(folder.root())};
+    for (const size_t cut : {size_t{120001}, size_t{133333}, size_t{150000}}) {
+        SCOPED_TRACE(cut);
+        const std::vector<uint8_t> stream(packed.begin(), packed.begin() + cut);
+        std::vector<uint8_t> out;
+        ASSERT_EQ(expand(stream, out), kPackCorrupt);
+        const PackBreakInfo broke = codec.lastBreak();
+        EXPECT_EQ(broke.reason, PackBreak::OutOfBits);
+        EXPECT_EQ(broke.bytesWritten, out.size());
+        ASSERT_LE(out.size(), data.size());
+        EXPECT_TRUE(std::equal(out.begin(), out.end(), data.begin()));
+        // Nothing whole was left unread: the broken code starts in the last 13 bits (a code
+        // takes at most 14), and all before it went to the output, which matches the input.
+        EXPECT_LE(broke.bitOffset, cut * 8);
+        EXPECT_GT(broke.bitOffset + 14, cut * 8);
+        folder.write("cut.bin", stream);
+        EXPECT_EQ(fileCodec.convertFile("cut.bin", "back.bin", true), kPackCorrupt);
+        EXPECT_TRUE(folder.read("back.bin") == out);
+        EXPECT_EQ(fileCodec.lastBreak().bitOffset, broke.bitOffset);
+    }
 }
 
 // Files go through fixed buffers in blocks; the result must be the in-memory stream exactly.
