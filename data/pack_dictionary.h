@@ -132,32 +132,32 @@ struct UseList {
     }
 };
 
-// A code's place in the tree, in 10 bytes. All links are 16-bit; writes to a sibling link of
-// slot kNil are harmless, which keeps the list operations branch-free.
-struct DictNode {
-    uint16_t parent;
-    uint16_t firstChild;
-    uint16_t nextSibling;
-    uint16_t prevSibling;
-    uint8_t byte;
-};
-
 // The compressor's dictionary, which searches the tree at every byte. Finding a child never
 // walks a long sibling list: the single bytes, which have the most children (up to 256 each),
 // keep theirs in a table indexed by (byte, next byte). Entries have few children, in a sibling
-// list where a child that is found moves to the front. A code has at most one child per byte, so
-// how children are found decides nothing: the codes made, the use order and the recycling are
-// the same.
+// list where a child that is found moves to the front. Every link in a list carries the byte of
+// the entry it leads to, so a list is searched with one load per entry. A code has at most one
+// child per byte, so how children are found decides nothing: the codes made, the use order and
+// the recycling are the same.
 struct Dictionary : UseList {
-    DictNode node[kCodeCount + 1];
-    uint16_t rootChild[kFirstEntry][256]; // child of single byte a extended by b, or kNil
-    bool watchGotChild = false;           // see update()
+    // A link: the code it leads to (bits 0-15) and that code's byte (bits 16-24); the end of a
+    // list is kNil with byte 256, which matches no byte.
+    static constexpr uint32_t kEndLink = kNil | 256u << 16;
+    static constexpr int kNextLinks = kCodeCount + 1; // links[kNextLinks + e]: e's next sibling
+    static constexpr uint32_t link(int code, int byte) {
+        return static_cast<uint32_t>(code) | static_cast<uint32_t>(byte) << 16;
+    }
+    // links[c]: c's first child; links[kNextLinks + e]: the sibling after e.
+    uint32_t links[2 * (kCodeCount + 1)];
+    // Where the link to e lives in `links`, so e leaves its list without a search or a branch.
+    uint16_t linkTo[kCodeCount + 1];
+    uint32_t parentAndByte[kCodeCount + 1]; // parent << 8 | byte, read when an entry is recycled
+    uint16_t rootChild[kFirstEntry][256];   // child of single byte a extended by b, or kNil
+    bool watchGotChild = false;             // see update()
 
     void reset() {
-        for (int c = 0; c < kFirstEntry; ++c) {
-            node[c].parent = kNil;
-            node[c].byte = static_cast<uint8_t>(c);
-            for (uint16_t& child : rootChild[c]) child = kNil;
+        for (uint16_t* row : rootChild) {
+            for (int b = 0; b < 256; ++b) row[b] = kNil;
         }
         clear();
     }
@@ -165,57 +165,56 @@ struct Dictionary : UseList {
     // Children of one code have distinct bytes, so the first match is the only one.
     int findChild(int code, int b) {
         if (code < kFirstEntry) return rootChild[code][b];
-        int x = node[code].firstChild;
-        if (x == kNil || node[x].byte == b) return x;
+        uint32_t l = links[code];
+        if ((l >> 16) == static_cast<uint32_t>(b)) return static_cast<int>(l & 0xFFFF);
         for (;;) {
-            x = node[x].nextSibling;
+            const int x = static_cast<int>(l & 0xFFFF);
             if (x == kNil) return kNil;
-            if (node[x].byte == b) {
-                unlinkSibling(x);
-                pushFront(code, x);
-                return x;
+            l = links[kNextLinks + x];
+            if ((l >> 16) == static_cast<uint32_t>(b)) {
+                const int found = static_cast<int>(l & 0xFFFF);
+                unlinkSibling(found);
+                pushFront(code, found, b);
+                return found;
             }
         }
     }
 
     void addChild(int p, int e, uint8_t b) {
-        DictNode& n = node[e];
-        n.byte = b;
-        n.firstChild = kNil;
-        n.parent = static_cast<uint16_t>(p);
+        parentAndByte[e] = static_cast<uint32_t>(p) << 8 | b;
+        links[e] = kEndLink;
         if (p < kFirstEntry) {
             rootChild[p][b] = static_cast<uint16_t>(e);
         } else {
-            pushFront(p, e);
+            pushFront(p, e, b);
         }
     }
 
     void unlinkChild(int e) {
-        const int p = node[e].parent;
-        if (p < kFirstEntry) {
-            rootChild[p][node[e].byte] = kNil;
+        const uint32_t pb = parentAndByte[e];
+        if (pb < (static_cast<uint32_t>(kFirstEntry) << 8)) {
+            rootChild[pb >> 8][pb & 0xFF] = kNil;
         } else {
             unlinkSibling(e);
         }
     }
 
-    // The sibling list of entry p: e becomes its first child.
-    void pushFront(int p, int e) {
-        const int next = node[p].firstChild;
-        node[e].nextSibling = static_cast<uint16_t>(next);
-        node[e].prevSibling = kNil;
-        node[next].prevSibling = static_cast<uint16_t>(e);
-        node[p].firstChild = static_cast<uint16_t>(e);
+    // The sibling list of entry p: e (whose byte is b) becomes its first child.
+    void pushFront(int p, int e, int b) {
+        const uint32_t first = links[p];
+        links[kNextLinks + e] = first;
+        linkTo[first & 0xFFFF] = static_cast<uint16_t>(kNextLinks + e);
+        links[p] = link(e, b);
+        linkTo[e] = static_cast<uint16_t>(p);
     }
 
-    // Whether e is its parent's first child follows no pattern, so the link to mend is chosen
-    // without a branch.
+    // Whether e is its parent's first child follows no pattern: the link to mend is found
+    // through linkTo, without a branch.
     void unlinkSibling(int e) {
-        const int prev = node[e].prevSibling;
-        const int next = node[e].nextSibling;
-        uint16_t* link = prev == kNil ? &node[node[e].parent].firstChild : &node[prev].nextSibling;
-        *link = static_cast<uint16_t>(next);
-        node[next].prevSibling = static_cast<uint16_t>(prev);
+        const uint32_t next = links[kNextLinks + e];
+        const int to = linkTo[e];
+        links[to] = next;
+        linkTo[next & 0xFFFF] = static_cast<uint16_t>(to);
     }
 
     // After coding string s (k bytes) that followed the code p of length m, both sides add
