@@ -195,6 +195,7 @@ struct PackCodec::Tables {
 
     PackStatus runCompressor(ByteSource& src, ByteSink& sink, uint64_t inputSize);
     PackStatus runExpander(ByteSource& src, ByteSink& sink);
+    uint64_t expandLiteralRun(BitReader& bits, ByteSink& sink, uint64_t room, int& p);
 };
 
 // Compressor: longest match along the tree, emit it, let the dictionary learn, and start the next
@@ -328,44 +329,12 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     bool learned = true; // whether the last update changed the dictionary
     uint64_t total = 0;
     while (total < length) {
+        // Runs of literals in a full dictionary take a loop of their own.
         if (m == 1 && xdict.madeCount == 0 && xdict.nextCode == kCodeCount &&
             capacity > xdict.entryCount()) {
-            // A run of literals in a full dictionary, the bulk of data that packs badly. Each
-            // literal after a literal recycles the oldest entry as (previous byte, this byte),
-            // and nothing else can happen until a dictionary code comes or a byte repeats the
-            // one before it (the new entry then extends the code just read; the general path
-            // takes it from there). The ends of the use list stay in registers meanwhile.
-            if (sink.cur == sink.limit) sink.makeRoom(1);
-            const size_t run = static_cast<size_t>(
-                std::min<uint64_t>(length - total, static_cast<uint64_t>(sink.limit - sink.cur)));
-            uint8_t* out = sink.cur;
-            uint8_t* const outEnd = out + run;
-            int oldest = xdict.newer[kNil];
-            int newest = xdict.older[kNil];
-            while (out != outEnd && bits.ensure(9) && bits.peek(1) == 0) {
-                const int b = static_cast<int>(bits.take(9));
-                *out++ = static_cast<uint8_t>(b);
-                const int e = oldest;
-                oldest = xdict.newer[e];
-                xdict.info[e] = packInfo(p, b, 2);
-                xdict.newer[newest] = static_cast<uint16_t>(e);
-                xdict.older[e] = static_cast<uint16_t>(newest);
-                newest = e;
-                const bool repeat = b == p;
-                p = b;
-                if (repeat) {
-                    xdict.made[0] = static_cast<uint16_t>(e);
-                    xdict.madeCount = 1;
-                    break;
-                }
-            }
-            xdict.newer[newest] = kNil;
-            xdict.older[kNil] = static_cast<uint16_t>(newest);
-            xdict.newer[kNil] = static_cast<uint16_t>(oldest);
-            xdict.older[oldest] = kNil;
-            if (out != sink.cur) {
-                total += static_cast<uint64_t>(out - sink.cur);
-                sink.cur = out;
+            const uint64_t n = expandLiteralRun(bits, sink, length - total, p);
+            if (n > 0) {
+                total += n;
                 learned = true;
                 continue;
             }
@@ -460,6 +429,48 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
         m = len;
     }
     return kPackOk;
+}
+
+// A run of literals in a full dictionary, the bulk of data that packs badly. Each literal after
+// a literal recycles the oldest entry as (previous byte, this byte), and nothing else can happen
+// until a dictionary code comes or a byte repeats the one before it (the new entry then extends
+// the code just read, which the general path looks after). The ends of the use list stay in
+// registers meanwhile. Called with p a single byte, every code taken and the width at 13 bits;
+// writes at most `room` bytes and returns how many, with p the last of them. Stops before a
+// dictionary code and before a literal the stream holds no whole bits for.
+uint64_t PackCodec::Tables::expandLiteralRun(BitReader& bits, ByteSink& sink, uint64_t room,
+                                             int& p) {
+    if (sink.cur == sink.limit) sink.makeRoom(1);
+    const size_t run =
+        static_cast<size_t>(std::min<uint64_t>(room, static_cast<uint64_t>(sink.limit - sink.cur)));
+    uint8_t* out = sink.cur;
+    uint8_t* const outEnd = out + run;
+    int oldest = xdict.newer[kNil];
+    int newest = xdict.older[kNil];
+    while (out != outEnd && bits.ensure(9) && bits.peek(1) == 0) {
+        const int b = static_cast<int>(bits.take(9));
+        *out++ = static_cast<uint8_t>(b);
+        const int e = oldest;
+        oldest = xdict.newer[e];
+        xdict.info[e] = packInfo(p, b, 2);
+        xdict.newer[newest] = static_cast<uint16_t>(e);
+        xdict.older[e] = static_cast<uint16_t>(newest);
+        newest = e;
+        const bool repeat = b == p;
+        p = b;
+        if (repeat) {
+            xdict.made[0] = static_cast<uint16_t>(e);
+            xdict.madeCount = 1;
+            break;
+        }
+    }
+    xdict.newer[newest] = kNil;
+    xdict.older[kNil] = static_cast<uint16_t>(newest);
+    xdict.newer[kNil] = static_cast<uint16_t>(oldest);
+    xdict.older[oldest] = kNil;
+    const auto written = static_cast<uint64_t>(out - sink.cur);
+    sink.cur = out;
+    return written;
 }
 
 // The tables are left as they come (not zeroed): every conversion sets what it reads, and pages
