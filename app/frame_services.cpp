@@ -1,6 +1,6 @@
-// The program frame's calls into the scenes and services. Until a scene exists its mode runs
-// nothing, except the title, which keeps showing the boot picture so that the game runs
-// until Esc.
+// The program frame's calls into the scenes and services, with the table from game mode to
+// scene. Until a scene exists its mode runs nothing, except the title, which keeps showing the
+// boot picture so that the game runs until Esc.
 #include "app/frame_services.h"
 
 #include "app/program_frame.h"
@@ -22,7 +22,6 @@
 #include "ui/frame.h"
 #include "ui/hand_cursor.h"
 #include "ui/message_system.h"
-#include "ui/play_clock.h"
 #include "ui/portraits.h"
 #include "ui/screen_transition.h"
 #include "ui/sound_effects.h"
@@ -33,9 +32,6 @@
 namespace frame_services {
 
 namespace {
-// Where a new game starts: the town, at the harbour road.
-constexpr int kStartMap = 33;
-constexpr TilePos kStartTile{115, 132};
 // A battle from the runner's command line waits for the field's first picture.
 bool runnerBattlePending = false;
 } // namespace
@@ -95,17 +91,10 @@ void playSoundEffect(int effect) {
     Service<SoundEffects>::get().play(effect);
 }
 
-void openTitleFirstStart() {
-    // Until the title screen is in the game, start-up goes straight to where its new game
-    // leads: a fresh game in the town, the play clock from 0.
-    Service<ProgramState>::get().gameMode = kFieldMode;
-    Service<GameState>::get().newGame(false);
-    // The runner may begin elsewhere (--start), to try a place at once.
-    const std::optional<StartPlace>& place = startUpPlace();
-    const int map = place ? place->map : kStartMap;
-    const TilePos tile = place ? TilePos{place->x, place->y} : kStartTile;
-    Service<FieldScene>::get().enterMap(map, tile, kFaceDown, false);
-    Service<PlayClock>::get().start(0);
+void openFirstScene() {
+    // Until the title screen is in the game every start-up goes where its new game leads, as
+    // the runner's --new-game, --start and --battle ask for (startUpNewGame()) in any case.
+    Service<SceneLinks>::get().startNewGame();
 
     // A battle chosen on the runner's command line, with the new game's party.
     const std::optional<BattleOption>& battle = startUpBattle();
@@ -132,39 +121,42 @@ void startRunnerBattle() {
     BattleParams params{};
     params[3] = battle->opening;
     Service<SceneLinks>::get().startBattle(battle->group, 1, params);
-    if (Service<ProgramState>::get().gameMode != kBattleMode)
+    if (Service<ProgramState>::get().gameMode != GameMode::Battle)
         std::fprintf(stderr, "nightlark: the chosen battle could not start\n");
 }
 
+void fieldFrame() {
+    Service<FieldScene>::get().frame();
+    if (runnerBattlePending) startRunnerBattle();
+}
+
+void battleFrame() {
+    Service<BattleScene>::get().frame();
+}
+
+// Until the title screen is in the game, the last boot picture stands in for it.
+void titleStandInFrame() {
+    Service<MessageSystem>::get().drawText(0, 0, Service<ProgramFrame>::get().bootText().c_str());
+}
+
+// The one table from game mode to scene: each runs one frame of its scene per call. The menu
+// scene is not in the game yet.
+struct SceneEntry {
+    GameMode mode;
+    void (*frame)();
+};
+constexpr SceneEntry kScenes[] = {
+    {GameMode::Field, fieldFrame},
+    {GameMode::Menu, nullptr},
+    {GameMode::Battle, battleFrame},
+    {GameMode::Title, titleStandInFrame},
+};
+
 } // namespace
 
-void runSceneFrame(int mode) {
-    switch (mode) {
-    case kFieldMode: {
-        // A second pass when a running script kept the entry script from starting.
-        FieldScene& field = Service<FieldScene>::get();
-        field.frame();
-        if (!field.entryScriptStarted()) field.frame();
-        if (runnerBattlePending) startRunnerBattle();
-        break;
-    }
-    case kCampMenuMode:
-        break;
-    case kBattleMode:
-        if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->frame();
-        break;
-    case kTitleMode: {
-        // Title: the last boot picture stands in for the title screen.
-        if (MessageSystem* messages = Service<MessageSystem>::tryGet()) {
-            if (ProgramFrame* program = Service<ProgramFrame>::tryGet()) {
-                messages->drawText(0, 0, program->bootText().c_str());
-            }
-        }
-        break;
-    }
-    default:
-        break;
-    }
+void runSceneFrame(GameMode mode) {
+    for (const SceneEntry& scene : kScenes)
+        if (scene.mode == mode && scene.frame != nullptr) scene.frame();
 }
 
 void fieldShutDown() {

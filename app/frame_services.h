@@ -4,6 +4,8 @@
 // is simply skipped here, so the frame runs the same with or without it.
 #pragma once
 
+#include "ui/frame.h"
+
 namespace frame_services {
 
 // Start-up, in the order the boot text shows them.
@@ -21,9 +23,10 @@ void transitionFrameStep();
 void playSoundEffect(int effect);
 
 // Scenes.
-void openTitleFirstStart(); // sets the title mode (or, for a battle chosen by the runner, the
-                            // field)
-void runSceneFrame(int mode);
+// The first scene after start-up, through the scene links.
+void openFirstScene();
+// One frame of the mode's scene.
+void runSceneFrame(GameMode mode);
 
 // Shutdown.
 void fieldShutDown();

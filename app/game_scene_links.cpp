@@ -1,11 +1,26 @@
-// Hand-overs to the scenes the game has.
+// Hand-overs to the scenes the game has, and the one place that sets the game mode.
 #include "app/game_scene_links.h"
 
+#include "app/runner_start.h"
 #include "battle/battle_scene.h"
 #include "field/field_actor.h"
 #include "field/field_scene.h"
+#include "party/game_state.h"
 #include "platform/service.h"
 #include "ui/frame.h"
+#include "ui/play_clock.h"
+
+namespace {
+
+// Where a new game starts: the town, at the harbour road.
+constexpr int kStartMap = 33;
+constexpr TilePos kStartTile{115, 132};
+
+void setMode(GameMode mode) {
+    Service<ProgramState>::get().gameMode = mode;
+}
+
+} // namespace
 
 void GameSceneLinks::startBattle(const EnemyList& enemies, int32_t useList,
                                  const BattleParams& params) {
@@ -14,10 +29,26 @@ void GameSceneLinks::startBattle(const EnemyList& enemies, int32_t useList,
         SceneLinks::startBattle(enemies, useList, params);
         return;
     }
-    battle->start(enemies, useList, params);
+    if (battle->start(enemies, useList, params)) setMode(GameMode::Battle);
 }
 
 void GameSceneLinks::returnToField() {
-    Service<ProgramState>::get().gameMode = kFieldMode;
+    setMode(GameMode::Field);
     if (FieldScene* field = Service<FieldScene>::tryGet()) field->stopActor(kPlayerActor);
+}
+
+void GameSceneLinks::openTitle(int form) {
+    SceneLinks::openTitle(form);
+    setMode(GameMode::Title);
+}
+
+void GameSceneLinks::startNewGame() {
+    setMode(GameMode::Field);
+    Service<GameState>::get().newGame(false);
+    // The runner may begin elsewhere (--start), to try a place at once.
+    const std::optional<StartPlace>& place = startUpPlace();
+    const int map = place ? place->map : kStartMap;
+    const TilePos tile = place ? TilePos{place->x, place->y} : kStartTile;
+    Service<FieldScene>::get().enterMap(map, tile, kFaceDown, false);
+    Service<PlayClock>::get().start(0);
 }

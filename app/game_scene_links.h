@@ -1,5 +1,6 @@
-// The game's scene links: the hand-overs whose scenes are in the game go to them; the others
-// still say on stderr that their screen is not there yet.
+// The game's scene links: the hand-overs whose scenes are in the game go to them and set the
+// game mode the main loop runs next; the others still say on stderr that their screen is not
+// there yet.
 #pragma once
 
 #include "party/scene_links.h"
@@ -13,4 +14,8 @@ public:
     // After a battle the field runs again, its party standing still (the battle has already
     // resumed the field song).
     void returnToField() override;
+    // The title mode; until the title screen is in the game, the boot picture stands in for it.
+    void openTitle(int form) override;
+    // A fresh game in the town (or where the runner's --start puts it), the play clock from 0.
+    void startNewGame() override;
 };

@@ -239,15 +239,15 @@ int gameMainReportingMode(const char* commandLine, int& finalMode) {
         status = 1;
     } else {
         Service<PlayClock>::get().start(0);
-        frame_services::openTitleFirstStart();
+        frame_services::openFirstScene();
         program.runMainLoop();
         program.shutDown();
     }
-    finalMode = state.gameMode;
+    finalMode = static_cast<int>(state.gameMode);
     return status;
 }
 
 int gameMain(const char* commandLine) {
-    int finalMode = kTitleMode;
+    int finalMode = static_cast<int>(GameMode::Title);
     return gameMainReportingMode(commandLine, finalMode);
 }

@@ -1,6 +1,7 @@
 // nightlark-run: the game under the headless runner (virtual clock, scripted input, frames
-// saved as PNG), for end-to-end tests and frame-cost measurements. `--start` begins the new
-// game at a chosen place, `--battle` starts a chosen battle (app/runner_start.h).
+// saved as PNG), for end-to-end tests and frame-cost measurements. `--new-game` begins a new
+// game at once, `--start` begins it at a chosen place, `--battle` starts a chosen battle
+// (app/runner_start.h).
 #include "app/program_frame.h"
 #include "app/runner_start.h"
 #include "platform/headless/run_headless.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "nightlark-run", error.c_str());
         return 2;
     }
+    setStartUpNewGame(extractNewGameSwitch(args));
     setStartUpBattle(battle);
     setStartUpPlace(place);
     std::vector<char*> rest;

@@ -7,6 +7,7 @@ namespace {
 
 std::optional<BattleOption> gStartUpBattle;
 std::optional<StartPlace> gStartUpPlace;
+bool gStartUpNewGame = false;
 
 bool wholeNumber(const std::string& text, int lo, int hi, int& out) {
     const char* end = text.data() + text.size();
@@ -106,4 +107,18 @@ void setStartUpPlace(const std::optional<StartPlace>& place) {
 
 const std::optional<StartPlace>& startUpPlace() {
     return gStartUpPlace;
+}
+
+bool extractNewGameSwitch(std::vector<std::string>& args) {
+    const auto before = args.size();
+    std::erase(args, std::string("--new-game"));
+    return args.size() != before;
+}
+
+void setStartUpNewGame(bool newGame) {
+    gStartUpNewGame = newGame;
+}
+
+bool startUpNewGame() {
+    return gStartUpNewGame || gStartUpPlace.has_value() || gStartUpBattle.has_value();
 }

@@ -1,9 +1,9 @@
-// The runner's ways into the game. `--start MAP,X,Y` begins the new game at that map and tile
-// instead of the town's plaza, so a place (a modder's own, too) can be tried and captured at
-// once. The way into any battle: `--battle 26,26 [--members N] [--opening S]` starts that
-// scripted group right after start-up instead of the title, with the new game's party (the
-// first N positions present), so a battle can be watched, captured and timed headless with a
-// chosen group, party and seed (--seed).
+// The runner's ways into the game. `--new-game` begins a new game right after start-up. `--start
+// MAP,X,Y` begins the new game at that map and tile instead of the town's plaza, so a place (a
+// modder's own, too) can be tried and captured at once. The way into any battle: `--battle 26,26
+// [--members N] [--opening S]` starts that scripted group right after start-up instead of the
+// title, with the new game's party (the first N positions present), so a battle can be watched,
+// captured and timed headless with a chosen group, party and seed (--seed).
 #pragma once
 
 #include "party/battle_params.h"
@@ -41,3 +41,11 @@ bool extractStartOption(std::vector<std::string>& args, std::optional<StartPlace
                         std::string& error);
 void setStartUpPlace(const std::optional<StartPlace>& place);
 const std::optional<StartPlace>& startUpPlace();
+
+// Takes `--new-game` out of the arguments, before or after "--": the run begins a new game
+// right after start-up, whatever the first screen of the game is, so scene tests that play
+// the game do not depend on the way in. --start and --battle do so too.
+bool extractNewGameSwitch(std::vector<std::string>& args);
+void setStartUpNewGame(bool newGame);
+// Whether the run begins a new game at once (--new-game, --start or --battle).
+bool startUpNewGame();

@@ -8,6 +8,7 @@
 #include "battle/battle_view.h"
 #include "battle/fighter.h"
 #include "party/battle_params.h"
+#include "ui/menu_buttons.h"
 
 #include <array>
 #include <cstdint>
@@ -51,15 +52,8 @@ enum class BattleExit {
     ClosingSequence, // a defeat that ends in the title's closing sequence
 };
 
-// The buttons of one frame: pressed (with auto-repeat for the directions), △ held.
-struct BattleButtons {
-    bool confirm = false; // ○
-    bool cancel = false;  // ×
-    bool up = false, down = false, left = false, right = false;
-    bool pageUp = false;   // Ｌ
-    bool pageDown = false; // Ｒ
-    bool detail = false;   // △ held: the item detail window instead of ○
-};
+// The buttons of one frame, as every menu reads them (ui/menu_buttons.h).
+using BattleButtons = MenuButtons;
 
 // Per-battle figures the simulator reports.
 struct BattleTally {

@@ -2,6 +2,7 @@
 // game state, and a defeat with its retry prompt.
 #include "battle/battle_core.h"
 #include "battle/battle_text.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "ui/message_system.h"
 #include "ui/notifier.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int kGrowthStep = 140;
-constexpr int kSpoilsSound = 30;
-constexpr int kGrowthSound = 34;
 constexpr int kNeverCopiedBack = 19; // the ESP level belongs to the game state
 
 const char* const kStatNames[4] = {"こうげき", "ぼうぎょ", "すばやさ", "せいしん"};
@@ -97,7 +96,7 @@ void BattleCore::victoryGrowthAndSpoils() {
     for (int32_t id : drops_) {
         if (id <= 0) continue;
         const ItemRecord& it = item(id);
-        if (it.kind() < 300) {
+        if (!it.inEspKindRange()) {
             if (state_data_.addItem(id) < 0) continue; // a full bag: skipped without a word
             if (obtained || raisedAny) say("\n");
             sayCodes(it.name);
@@ -111,8 +110,8 @@ void BattleCore::victoryGrowthAndSpoils() {
     }
     if (obtained) say("＿を＿てにいれた。\n");
     takePending();
-    if (obtained && !raisedAny) sound(kSpoilsSound);
-    if (raisedAny) sound(kGrowthSound);
+    if (obtained && !raisedAny) sound(sound::kItemGet);
+    if (raisedAny) sound(sound::kRaised);
     setState(obtained || raisedAny ? kStateGrowthShown : kStateLeave);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/battle_core.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_text.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "party/gauss.h"
 #include "ui/message_system.h"
@@ -178,7 +179,7 @@ int BattleCore::calculate(int target) {
     int t = target;
 
     // Reflection of ESP and lasers.
-    const bool esp = kind > 300 || kind == 114;
+    const bool esp = it.isEsp() || kind == kKindLaser;
     if (esp) {
         if (a.ailment(kEspSealed) < 1) {
             const Fighter& tf = fighter(t);
@@ -237,11 +238,11 @@ int BattleCore::calculate(int target) {
         a.tempWord(kGuardChance) = 50;
         T.tempWord(kGuardColour) = -1;
     }
-    if (id == 39 && self) {
+    if (id == item::kPoisonItem && self) {
         e = 3;
         messageCode_ = 5;
     }
-    if (id == 96) {
+    if (id == item::kSureHitItem) {
         messageCode_ = 96;
         neverMiss = true;
         if (A < 1) {
@@ -397,7 +398,7 @@ int BattleCore::calculate(int target) {
     case 144:
         results_[static_cast<size_t>(actor_)] = TargetResult{0, toI32(A / 2), 1, 0, 0, 0, 0, 0};
         view_.startHitAnimation(actor_, 47, BattleColour{});
-        sound(70);
+        sound(sound::kHeal);
         [[fallthrough]];
     case 154:
         if (T.isEnemy() && T[kFighterId] == 18 && T[kHp] < P && rnd(99) < 30) kill = true;
@@ -502,7 +503,7 @@ int BattleCore::calculate(int target) {
         e = 10;
         p = -1;
         noPopup = false;
-        sound(52);
+        sound(sound::kShieldBlock);
     }
     a.ailment(kAirborne) = 0;
     if ((!mayHitFainted && T.fainted()) || !T.present()) miss = true;

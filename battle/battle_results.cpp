@@ -4,6 +4,7 @@
 #include "battle/battle_core.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_text.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "ui/message_system.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kEnemyDeathSound = 23;
 constexpr int kMaxEspDrawsA = 99999;
 // A list B whose every weight is tiny could take passes without end; after this many the
 // enemy simply leaves no card.
@@ -202,7 +202,7 @@ void BattleCore::applyResults() {
     if (lines > 0) {
         actionTookPlace_ = true;
         takePending();
-        if (enemyDied) sound(kEnemyDeathSound);
+        if (enemyDied) sound(sound::kEnemyDown);
     }
 }
 
@@ -434,7 +434,7 @@ void BattleCore::removeEnemy(int f, bool withSound) {
     defeated_[static_cast<size_t>(f)] = 1;
     fi[kAlive] = 0;
     fi.ailments.fill(0);
-    if (withSound) sound(kEnemyDeathSound);
+    if (withSound) sound(sound::kEnemyDown);
 }
 
 void BattleCore::addDrop(int itemId) {

@@ -5,28 +5,13 @@
 #include "party/game_state.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
-#include "ui/frame.h"
 #include "ui/input.h"
+#include "ui/menu_buttons.h"
 #include "ui/sound_effects.h"
 
 namespace {
 
 constexpr int kClosingSequenceTitle = 3;
-
-BattleButtons readButtons(const Input& in) {
-    auto step = [&](int b) { return in.isPressed(b) || in.isRepeat(b); };
-    BattleButtons b;
-    b.confirm = in.isPressed(button::kCircle);
-    b.cancel = in.isPressed(button::kCross);
-    b.up = step(button::kUp);
-    b.down = step(button::kDown);
-    b.left = step(button::kLeft);
-    b.right = step(button::kRight);
-    b.pageUp = step(button::kL);
-    b.pageDown = step(button::kR);
-    b.detail = in.isHeld(button::kTriangle);
-    return b;
-}
 
 } // namespace
 
@@ -48,13 +33,12 @@ bool BattleScene::start(const EnemyList& enemies, int32_t useList, const BattleP
     }
     if (!core_.start(enemies, useList, params)) return false;
     lastState_ = -1;
-    Service<ProgramState>::get().gameMode = kBattleMode;
     return true;
 }
 
 void BattleScene::frame() {
     Input* input = Service<Input>::tryGet();
-    const BattleButtons buttons = input != nullptr ? readButtons(*input) : BattleButtons{};
+    const BattleButtons buttons = input != nullptr ? readMenuButtons(*input) : BattleButtons{};
     core_.frame(buttons);
     if (core_.running()) screen_.draw(input != nullptr && input->isHeld(button::kSquare));
     // Buttons held into the command list do not start repeating there.
@@ -68,16 +52,13 @@ void BattleScene::handOver() {
     SceneLinks* links = Service<SceneLinks>::tryGet();
     switch (core_.exit()) {
     case BattleExit::Field:
-        Service<ProgramState>::get().gameMode = kFieldMode;
         if (links != nullptr) links->returnToField();
         break;
     case BattleExit::Title:
         if (links != nullptr) links->openTitle(0);
-        Service<ProgramState>::get().gameMode = kTitleMode;
         break;
     case BattleExit::ClosingSequence:
         if (links != nullptr) links->openTitle(kClosingSequenceTitle);
-        Service<ProgramState>::get().gameMode = kTitleMode;
         break;
     case BattleExit::None:
         break;

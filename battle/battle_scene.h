@@ -21,8 +21,9 @@ public:
     BattleScene(const BattleScene&) = delete;
     BattleScene& operator=(const BattleScene&) = delete;
 
-    // Starts a battle from the next frame and switches to the battle mode. A group without
-    // enemies is refused (false): the caller goes on as if the battle had been won.
+    // Sets up a battle to run from the next frame (the scene links then switch to the battle
+    // mode). A group without enemies is refused (false): the caller goes on as if the battle
+    // had been won.
     bool start(const EnemyList& enemies, int32_t useList, const BattleParams& params);
     // The per-frame operation while the game is in the battle mode: the rules, then the
     // screen.

@@ -3,6 +3,7 @@
 #include "battle/battle_core.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_text.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "ui/message_system.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kDefaultStartSound = 25;
 constexpr int kSongPicture = 102;
 constexpr int kPictureSong = 17;
 
@@ -50,7 +50,7 @@ bool BattleCore::start(const EnemyList& enemies, int32_t useList, const BattlePa
     }
 
     params_ = params;
-    audio_.playSound(params_[4] != 0 ? params_[4] : kDefaultStartSound);
+    audio_.playSound(params_[4] != 0 ? params_[4] : sound::kBattleStart);
     audio_.battleSongStart(params_[0] == 0 ? -1 : params_[0]);
     enemyList_ = enemies;
     useList_ = useList;

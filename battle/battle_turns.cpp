@@ -3,7 +3,9 @@
 #include "battle/battle_core.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_text.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
+#include "ui/list_cursor.h"
 #include "ui/message_system.h"
 
 #include <algorithm>
@@ -13,11 +15,8 @@ namespace {
 
 constexpr int kNoKey = -32768;
 constexpr int kFirstActorBonus = 999999;
-constexpr int kTwiceActingEnemy = 73;
-constexpr int kChargeUpSound = 39;
+constexpr int kCommandRowsInView = 4;
 constexpr int kExtraHitAnimation = 11;
-constexpr int kExtraHitSound = 65;
-constexpr int kVictorySound = 24;
 constexpr int kAfterLastHitWait = 7;
 
 // Growth tables by cycle number (cycles 0..9).
@@ -48,7 +47,7 @@ void BattleCore::makeTurnOrder() {
         if (firstCycle && fi.has(kActsFirst)) k += kFirstActorBonus;
         keys[first] = k;
         order_[first] = f;
-        if (cycle_ > 4 && fi.isEnemy() && fi[kFighterId] == kTwiceActingEnemy) {
+        if (cycle_ > 4 && fi.isEnemy() && fi[kFighterId] == enemy::kGuardian) {
             keys[first + 1] = key();
             order_[first + 1] = f;
         }
@@ -155,7 +154,7 @@ bool BattleCore::commandUsable(int f, int slot) const {
     const int kind = it.kind();
     if (kind == 1 || kind == 4 || (kind >= 201 && kind <= 299) || kind == 315) return false;
     if (it.ppCost() > a[kPp]) return false;
-    if (kind < 300) {
+    if (!it.inEspKindRange()) {
         const bool unlimitedWeapon = kind >= 101 && kind <= 199 && it.maxValue() == kValueUnlimited;
         return s.value >= 1 || kind == 51 || unlimitedWeapon;
     }
@@ -164,32 +163,28 @@ bool BattleCore::commandUsable(int f, int slot) const {
 
 void BattleCore::commandInput(const BattleButtons& b) {
     Fighter& a = fighter(actor_);
-    int cursor = std::clamp<int>(a.ailment(kChosenSlot), 0, kFixedCommandSlot);
-    if (b.up) cursor = std::max(cursor - 1, 0);
-    if (b.pageUp) cursor = std::max(cursor - 4, 0);
-    if (b.down) cursor = std::min(cursor + 1, kFixedCommandSlot);
-    if (b.pageDown) cursor = std::min(cursor + 4, kFixedCommandSlot);
+    // The twelve slots in one column, four in view; the chosen slot and the first row in view
+    // are kept in the fighter between turns.
+    ListCursor list(kFixedCommandSlot + 1, 1, kCommandRowsInView);
+    list.place(a.ailment(kChosenSlot), a.ailment(kFirstVisibleRow));
+    list.move(b);
+    const int cursor = list.index();
     a.ailment(kChosenSlot) = static_cast<uint8_t>(cursor);
-    int row = a.ailment(kFirstVisibleRow);
-    for (int step = 0; step < 4; ++step) {
-        if (cursor < row) --row;
-        if (cursor > row + 3) ++row;
-    }
-    a.ailment(kFirstVisibleRow) = static_cast<uint8_t>(std::clamp(row, 0, 8));
+    a.ailment(kFirstVisibleRow) = static_cast<uint8_t>(list.firstRow());
     if (b.detail || !b.confirm) return;
     const int id = a.slots[static_cast<size_t>(cursor)].itemId;
     chooseTarget(actor_, id, 0);
     if (commandUsable(actor_, cursor)) {
-        sound(3);
+        sound(sound::kConfirm);
         setState(kStateChooseTarget);
     } else {
-        sound(4);
+        sound(sound::kRefused);
     }
 }
 
 void BattleCore::targetInput(const BattleButtons& b) {
     if (b.cancel) {
-        sound(1);
+        sound(sound::kCursor);
         setState(kStateChooseCommand);
         return;
     }
@@ -239,7 +234,7 @@ void BattleCore::prepareAction() {
     a[kPp] -= it.ppCost();
     EquipSlot& s = a.slots[static_cast<size_t>(slot)];
     // Only a counting value is used up: the markers of unlimited items and cards stay.
-    if (it.kind() <= 300 && s.value > 0) --s.value;
+    if (!it.isEsp() && s.value > 0) --s.value;
     hitsLeft_ = std::max(it.words[kItemCombo], 1);
     extraHitMode_ = 0;
     const int id = s.itemId;
@@ -248,10 +243,10 @@ void BattleCore::prepareAction() {
         ++hitsLeft_;
     }
     if (a.isPartyMember()) growthFromUse(it, slot);
-    if (it.kind() > 300) ++a.tempWord(kEspActions);
+    if (it.isEsp()) ++a.tempWord(kEspActions);
     ++tally_.actions;
     if (it.words[kItemChargeUp] > 0) {
-        sound(kChargeUpSound);
+        sound(sound::kChargeUp);
         clearMessage();
         sayName(actor_);
         say("は＿");
@@ -271,7 +266,7 @@ void BattleCore::growthFromUse(const ItemRecord& it, int /*slot*/) {
     const int B = early ? kGrowthB[r] : 0;
     const int level = fighterLevel(a);
     if (it.words[kItemUse] == 0 && target_.side != kPartySide) {
-        const int k = it.kind() > 300 ? kSpirit : std::clamp(it.words[kItemDependsOn], 0, 3);
+        const int k = it.isEsp() ? kSpirit : std::clamp(it.words[kItemDependsOn], 0, 3);
         int T = 0, Lt = 0;
         if (target_.side == kEnemySide && target_.index >= 0) {
             const Fighter& t = fighter(kFirstEnemy + target_.index);
@@ -341,7 +336,7 @@ void BattleCore::oneHit() {
                       : target_.side == kEnemySide ? kEnemySideTarget
                                                    : kEverybodyTarget;
         view_.startHitAnimation(t, kExtraHitAnimation, BattleColour{});
-        sound(kExtraHitSound);
+        sound(sound::kExtraHit);
     } else {
         const BattleColour colour{it.words[kItemColour], it.words[kItemColour + 1],
                                   it.words[kItemColour + 2]};
@@ -423,7 +418,7 @@ void BattleCore::checkVictoryAndDefeat() {
         say("R_みつけた。");
         takePending();
         audio_.playSong(-1);
-        sound(kVictorySound);
+        sound(sound::kVictory);
         setState(kStateVictoryOrEscape);
     }
     bool standing = false;

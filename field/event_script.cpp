@@ -3,6 +3,7 @@
 
 #include "data/data_scrambler.h"
 #include "data/packed_files.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 
 #include <cstdio>
@@ -109,7 +110,15 @@ void EventScript::start(int label, int subSection, int actor) {
 }
 
 void EventScript::frame() {
-    if (!running_ || host_.battleRunning()) return; // a battle pauses the section
+    if (host_.otherSceneRunning()) return; // a battle or a shop pauses the section
+    if (refreshWhenBack_) {
+        // Back from a shop or crafting (the section may have ended with it): what was bought or
+        // made counts before anything else runs.
+        refreshWhenBack_ = false;
+        state_.refreshOnMenuExit();
+        host_.refreshPages();
+    }
+    if (!running_) return;
     if (waitFrames_ >= 1) {
         --waitFrames_;
         return;
@@ -184,7 +193,7 @@ void EventScript::endSection() {
     running_ = false;
     host_.clearPortraits();
     if (subSection_ == kBreak && !abilityRefused_) {
-        host_.playSound(19);
+        host_.playSound(sound::kRockBreak);
         host_.startBreakEffect();
     }
 }

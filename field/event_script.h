@@ -91,5 +91,8 @@ private:
     bool abilityRefused_ = false;
     bool pagesChanged_ = false;
     bool quitting_ = false;
+    // A shop or crafting screen was opened: the party's possessions are looked at again when
+    // the field runs the section on.
+    bool refreshWhenBack_ = false;
     EnemyList battleBlock_{};
 };

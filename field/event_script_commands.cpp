@@ -2,8 +2,10 @@
 // screens of other scenes and the scripted battle.
 #include "field/event_script.h"
 #include "party/event_flags.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "party/scene_links.h"
+#include "party/script_command.h"
 #include "platform/service.h"
 #include "ui/message_system.h"
 #include "ui/sjis.h"
@@ -13,10 +15,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int kGiftSound = 30;
-constexpr int kHealSound = 33;
-constexpr int kEndCode = 11;
 
 // ID cards by number.
 const char* const kCardNames[] = {"グリーンIDカード", "レッドIDカード",   "イエローIDカード",
@@ -31,82 +29,80 @@ std::string cardName(int card) {
 } // namespace
 
 EventScript::Outcome EventScript::runCommand(int code, const Values& p) {
-    switch (code) {
-    case 0:
+    switch (static_cast<ScriptCommand>(code)) {
+    case ScriptCommand::Undefined:
         host_.printLog("UNDEFINED CODE. ");
         return {};
-    case kEndCode:
+    case ScriptCommand::End:
         return {false, true};
-    case 19: // the last text again
+    case ScriptCommand::Repeat: // the last text again
         return showTextLine();
-    case 20:
+    case ScriptCommand::Warp:
         changeMap(p);
         return {false, true};
-    case 24:
+    case ScriptCommand::Flag:
         flags_.set(p[0], p[1] != 0 ? 1 : 0);
         pagesChanged_ = true;
         return {true, false};
-    case 31:
+    case ScriptCommand::Step:
         host_.scriptStep(p[0] == -1 ? label_ : p[0], p[1], p[2]);
         return {};
-    case 40:
+    case ScriptCommand::Tint:
         host_.setTint(p[0], p[1], p[2], p[3]);
         host_.redrawField();
         return {true, false};
-    case 45:
+    case ScriptCommand::Sound:
         host_.playSound(p[0]);
         return {};
-    case 48:
+    case ScriptCommand::Wait:
         waitFrames_ = p[0];
         return {};
-    case 50:
+    case ScriptCommand::Portrait:
         host_.showPortrait(p[0], p[1]);
         return {true, false};
-    case 51:
+    case ScriptCommand::HidePortrait:
         host_.removePortrait(p[0]);
         return {true, false};
-    case 61:
+    case ScriptCommand::Music:
         host_.playFieldSong(p[0], p[1] != 0);
         return {};
-    case 65:
+    case ScriptCommand::CameraFree:
         host_.holdCamera(false);
         return {};
-    case 66:
+    case ScriptCommand::CameraHold:
         host_.holdCamera(true);
         return {};
-    case 71: {
+    case ScriptCommand::Shop: {
         std::array<int32_t, 8> items{};
         std::copy(p.begin(), p.begin() + 8, items.begin());
         Service<SceneLinks>::get().openShop(items);
-        state_.refreshOnMenuExit();
-        pagesChanged_ = true;
+        refreshWhenBack_ = true;
         return {};
     }
-    case 72:
+    case ScriptCommand::Crafting:
         Service<SceneLinks>::get().openCrafting();
-        state_.refreshOnMenuExit();
-        pagesChanged_ = true;
+        refreshWhenBack_ = true;
         return {};
-    case 73:
+    case ScriptCommand::Repair:
         Service<SceneLinks>::get().openRepair();
         return {};
-    case 74:
+    case ScriptCommand::Records:
         Service<SceneLinks>::get().openRecords();
         return {};
-    case 81:
+    case ScriptCommand::Heal:
         heal(p[0], p[1] != 0);
         return {};
-    case 82:
+    case ScriptCommand::Give:
         return give(p);
-    case 84:
+    case ScriptCommand::Harvest:
         return harvest(p);
-    case 85: {
+    case ScriptCommand::Card: {
         state_.giveIdCard(p[0]);
-        host_.playSound(kGiftSound);
+        host_.playSound(sound::kItemGet);
         const Outcome shown = showBuiltMessage(cardName(p[0]), {}, toSjis("＿を＿てにいれた!"));
         return {false, shown.ends};
     }
-    case 86: {
+    case ScriptCommand::Member: {
         bool shibaPresent = false;
         for (PartyMember& m : state_.members) {
             if (m[kMemberCharId] == p[0]) m[kMemberPresent] = p[1] != 0 ? 1 : 0;
@@ -118,10 +114,10 @@ EventScript::Outcome EventScript::runCommand(int code, const Values& p) {
         pagesChanged_ = true;
         return {true, false};
     }
-    case 100:
+    case ScriptCommand::StopIfFlag:
         if ((flags_.test(p[0]) != 0) == (p[1] != 0)) return {true, true};
         return {true, false};
-    case 101: {
+    case ScriptCommand::StopIfCard: {
         const bool has = p[1] != 0;
         if (state_.hasIdCard(p[0]) != has) return {true, false};
         if (!has) {
@@ -131,7 +127,7 @@ EventScript::Outcome EventScript::runCommand(int code, const Values& p) {
         }
         return {true, true};
     }
-    case 102: {
+    case ScriptCommand::NeedEsp: {
         const PartyMember* last = nullptr;
         for (const PartyMember& m : state_.members)
             if (m[kMemberCharId] == p[0]) last = &m;
@@ -140,15 +136,15 @@ EventScript::Outcome EventScript::runCommand(int code, const Values& p) {
         abilityRefused_ = true;
         return {true, true};
     }
-    case 122:
+    case ScriptCommand::Encounters:
         state_.progress[kEncounterBase] = p[0];
         state_.progress[kEncounterRange] = p[1];
         state_.rollStepsToEncounter();
         return {};
-    case 123:
+    case ScriptCommand::BattleSong:
         host_.setBattleSong(p[0]);
         return {};
-    case 124: {
+    case ScriptCommand::Battle: {
         // The battle's words 0..13 are p2..p15; a script never asks for a retry.
         BattleParams params{};
         for (int i = 0; i < 14; ++i) params[static_cast<size_t>(i)] = p[static_cast<size_t>(i + 1)];
@@ -156,10 +152,10 @@ EventScript::Outcome EventScript::runCommand(int code, const Values& p) {
         Service<SceneLinks>::get().startBattle(battleBlock_, p[0] == 0 ? 1 : p[0], params);
         return {};
     }
-    case 125:
+    case ScriptCommand::Enemies:
         std::copy(p.begin(), p.begin() + 8, battleBlock_.begin());
         return {true, false};
-    case 999:
+    case ScriptCommand::Ending:
         state_.progress[kClears] += 1;
         Service<SceneLinks>::get().runEnding(p[0]);
         return {};
@@ -212,7 +208,7 @@ void EventScript::heal(int mode, bool silent) {
             if (mode == 2) m[kMemberPp] = m[kMemberMaxPp];
         }
     }
-    if (!silent) host_.playSound(kHealSound);
+    if (!silent) host_.playSound(sound::kRest);
 }
 
 EventScript::Outcome EventScript::give(const Values& p) {
@@ -224,7 +220,7 @@ EventScript::Outcome EventScript::give(const Values& p) {
     std::string after;
     if (kind == 0) {
         const ItemRecord& item = state_.itemAt(id);
-        const bool esp = item.kind() >= 300;
+        const bool esp = item.inEspKindRange();
         if ((esp ? state_.addEspCard(id) : state_.addItem(id)) < 0) {
             // No room: the flag stays clear so the event can be tried again.
             showBuiltMessage(toSjis("アイテムが＿いっぱいだょ!"), {}, {});
@@ -250,7 +246,7 @@ EventScript::Outcome EventScript::give(const Values& p) {
     }
     flags_.set(flag, 1);
     host_.refreshPages(); // at once, so the event shows its next page behind the message
-    host_.playSound(kGiftSound);
+    host_.playSound(sound::kItemGet);
     const Outcome shown = showBuiltMessage(before, name, after);
     state_.refreshOnMenuExit();
     pagesChanged_ = true;
@@ -271,7 +267,7 @@ EventScript::Outcome EventScript::harvest(const Values& p) {
     if (ripe < clock) {
         state_.addMaterial(material, amount);
         ripe = clock + p[3];
-        host_.playSound(kGiftSound);
+        host_.playSound(sound::kItemGet);
         showBuiltMessage(toSjis("ざいりょう:") + GameState::materialName(material) + toSjis("を_") +
                              std::to_string(amount),
                          {}, toSjis("こ_てにいれた!"));

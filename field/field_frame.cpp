@@ -4,6 +4,7 @@
 #include "field/field_scene.h"
 #include "field/field_scripts.h"
 #include "music/music_player.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "party/random_source.h"
 #include "party/scene_links.h"
@@ -24,13 +25,16 @@ namespace {
 
 constexpr int kNearbyPeriod = 8;
 constexpr int kNearbyReach = 8; // tiles from the camera
-constexpr int kSoundLeaderChange = 5;
-constexpr int kSoundTelepathy = 21;
 constexpr int kWalkSpeed = 4;
 
 } // namespace
 
 void FieldScene::frame() {
+    step();
+    if (!entryScriptStarted_) step();
+}
+
+void FieldScene::step() {
     DxClearDrawScreen();
     wipedOut_ = 0;
     rebuildNearby();
@@ -154,7 +158,7 @@ void FieldScene::playerControl() {
     if (input->isPressed(button::kL)) {
         effects_[kEffectTelepathy].counter = 0;
         game.cycleFieldLeader();
-        playSoundEffect(kSoundLeaderChange);
+        playSoundEffect(sound::kLeaderChange);
         return;
     }
     if (input->isPressed(button::kSquare)) {
@@ -173,7 +177,7 @@ void FieldScene::playerControl() {
                 effects_[kEffectTelepathy].counter = 0;
             } else {
                 effects_[kEffectTelepathy].counter = 1;
-                playSoundEffect(kSoundTelepathy);
+                playSoundEffect(sound::kTelepathy);
             }
             break;
         default:

@@ -3,6 +3,7 @@
 // long jumps and scripted steps.
 #include "field/field_scene.h"
 #include "field/field_scripts.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kSoundFloorDamage = 10;
-constexpr int kSoundWarp = 6;
-constexpr int kSoundJump = 20;
 constexpr int kShieldLeader = 2;
 constexpr int kJumperCharId = 1;
 constexpr int kFloorFlashFrames = 4;
@@ -146,7 +144,7 @@ void FieldScene::endPlayerStep() {
     GameState& game = state();
     if (ground.hazardous() && game.floorDamage(true)) {
         startEffect(kEffectFloorFlash, kFloorFlashFrames);
-        playSoundEffect(kSoundFloorDamage);
+        playSoundEffect(sound::kFloorDamage);
     }
     if (ground.kind() != kTileKindSlide) {
         ++game.progress[kSteps];
@@ -169,7 +167,7 @@ void FieldScene::arriveAt(int a) {
         if (!actor.active || actor.tile() != player.tile()) continue;
         if (actor.trigger == 1) startScript(actor.scriptLabel, kScriptSubEntry, e);
         if (actor.drawnAsTile != 0 && actor.graphic == kGraphicWarpSparkle) {
-            playSoundEffect(kSoundWarp);
+            playSoundEffect(sound::kWarp);
             game.progress[kStateBits] |= kStateJumpRegisterAllowed;
             startEffect(kEffectWarp, 0);
         }
@@ -231,7 +229,7 @@ void FieldScene::startLongJump() {
     if (landing == 0 || obstacle < landing || landing == 1) return;
     jumpCounter_ = landing;
     jumpHeight_ = 0;
-    playSoundEffect(kSoundJump);
+    playSoundEffect(sound::kJump);
     jumpDirection_ = player.facing;
     jumpVelocity_ = -6.5 - 2.0 * (landing - 2);
 }

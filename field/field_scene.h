@@ -77,7 +77,9 @@ public:
     void forgetMap();
 
     // ---- Field play --------------------------------------------------------------------------
-    // The field's frame (game mode 0).
+    // The field's frame (the field mode). When the frame's script entered another map, the
+    // new map's first step runs at once too, so the frame shows the new map with its entry
+    // script started.
     void frame();
     // Whether actor a, just given a velocity, may start its step; stops it otherwise.
     void stepCheck(int a);
@@ -193,6 +195,9 @@ private:
     int nearbyTimer_ = 0;
     std::vector<uint8_t> occupancy_;
     std::array<uint8_t, kFrameTimers> frameTimers_{};
+    // One step of play: buttons, walking, animation, drawing and the script's frame.
+    void step();
+
     bool entryScriptStarted_ = false;
     int wipedOut_ = 0;
     bool menuRequest_ = false;

@@ -72,8 +72,8 @@ void FieldScriptHost::rebuildMarks() {
     field_.rebuildMarks();
 }
 
-bool FieldScriptHost::battleRunning() const {
-    return Service<ProgramState>::get().gameMode == kBattleMode;
+bool FieldScriptHost::otherSceneRunning() const {
+    return Service<ProgramState>::get().gameMode != GameMode::Field;
 }
 
 bool FieldScriptHost::showMessage(const std::string& codes) {

@@ -28,7 +28,7 @@ public:
     void setTint(int red, int green, int blue, int alpha) override;
     void startBreakEffect() override;
     void rebuildMarks() override;
-    bool battleRunning() const override;
+    bool otherSceneRunning() const override;
 
     bool showMessage(const std::string& codes) override;
     void wipe() override;

@@ -30,8 +30,8 @@ public:
     virtual void setTint(int red, int green, int blue, int alpha) = 0;
     virtual void startBreakEffect() = 0;
     virtual void rebuildMarks() = 0;
-    // A battle is running: scripts wait for the field to come back.
-    virtual bool battleRunning() const = 0;
+    // Another scene has the frame (a battle, a shop): scripts wait for the field to come back.
+    virtual bool otherSceneRunning() const = 0;
 
     // What the player sees and hears.
     // Shows glyph codes in the message window until the player answers; false when the program

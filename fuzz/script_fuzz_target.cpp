@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // 1. As the game runs it: any label and sub-section, frames until the section ends.
     const int label = size > 0 ? data[0] % 40 : 0;
     const int sub = size > 1 ? data[1] % 5 - 1 : -1;
+    world->links.calls.clear(); // what earlier inputs handed over is of no interest
     world->script.setText(text);
     world->script.start(label, sub, size > 2 ? data[2] % 4 : 0);
     for (int frame = 0; frame < 600 && world->script.isRunning(); ++frame) world->script.frame();

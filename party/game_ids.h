@@ -43,14 +43,27 @@ namespace map_id {
 constexpr int kRuins = 53; // the map of the rare group
 }
 
-// Sound effects (lines of wav\sound.csv).
+// Sound effects (lines of wav\sound.csv): the one set of names every scene plays by.
 namespace sound {
 constexpr int kCursor = 1;
 constexpr int kCancel = 2;
 constexpr int kConfirm = 3;
 constexpr int kRefused = 4; // goes with every refusal
 constexpr int kLeaderChange = 5;
+constexpr int kWarp = 6; // a warp floor takes the party elsewhere
 constexpr int kFloorDamage = 10;
-constexpr int kItemGet = 30;
+constexpr int kRockBreak = 19; // ブレイク breaks a rock
+constexpr int kJump = 20;
+constexpr int kTelepathy = 21;
+constexpr int kEnemyDown = 23;
+constexpr int kVictory = 24;
+constexpr int kBattleStart = 25; // unless the battle's start names another
+constexpr int kItemGet = 30;     // gifts, chests, fruit, spoils
+constexpr int kRest = 33;        // the healer and the inn
+constexpr int kRaised = 34;      // a level or a value grows after a battle
+constexpr int kChargeUp = 39;
+constexpr int kShieldBlock = 52;
+constexpr int kExtraHit = 65;
+constexpr int kHeal = 70;
 constexpr int kScreenshot = 84;
 } // namespace sound

@@ -50,6 +50,7 @@ enum ItemKind : int {
     kKindFirstWeapon = 101,
     kKindFirearm = 112,
     kKindLastWeapon = 114,
+    kKindLaser = 114, // the last weapon kind: reflected like ESP
     kKindShield = 151,
     kKindHead = 201,
     kKindArms = 202,
@@ -79,6 +80,10 @@ struct ItemRecord {
     int32_t ap() const { return words[kItemAp]; }
     int32_t battleEffect() const { return words[kItemBattleEffect]; }
     bool isEsp() const { return isEspKind(kind()); }
+    // Kinds from 300 up are the ESP range: such an item is kept in the ESP stock, never the bag,
+    // and uses no charges in battle. No item of the game has kind 300 itself, the one kind
+    // that is in the range without being a card.
+    bool inEspKindRange() const { return kind() >= 300; }
 };
 
 class ItemTable {

@@ -31,6 +31,15 @@ void SceneLinks::returnToField() {
 void SceneLinks::openTitle(int) {
     notYetAvailable("title");
 }
+void SceneLinks::startNewGame() {
+    notYetAvailable("new game");
+}
+void SceneLinks::openLoadList() {
+    notYetAvailable("file list");
+}
+void SceneLinks::loadSlot(int) {
+    notYetAvailable("load");
+}
 void SceneLinks::runEnding(int) {
     notYetAvailable("ending");
 }

@@ -3,12 +3,13 @@
 // test installs its own (tests/support has a minimal one).
 #pragma once
 
-// Which scene the main loop runs.
-enum GameMode : int {
-    kFieldMode = 0,
-    kCampMenuMode = 1,
-    kBattleMode = 2,
-    kTitleMode = 3, // any other value runs no scene
+// Which scene the main loop runs. The numbers are the ones the runner reports at the end of a
+// run. Only the scene links (app/) change it; app/ maps each mode to its scene.
+enum class GameMode : int {
+    Field = 0,
+    Menu = 1, // the camp menu with its screens: shops, crafting, repair, records, file list
+    Battle = 2,
+    Title = 3,
 };
 
 // Encounter rates of the command-line switch.
@@ -17,8 +18,8 @@ constexpr int kFrequentEncounters = 2;
 
 // The state every scene and loop reads: reached as Service<ProgramState>::get().
 struct ProgramState {
-    // The current scene (a GameMode); assigned by the scenes, read by the main loop.
-    int gameMode = kTitleMode;
+    // The current scene: written by the scene links only, read by the main loop.
+    GameMode gameMode = GameMode::Title;
     // Set when the program must end (Esc, window closed); every loop leaves when it is set.
     bool quitRequested = false;
     // kNormalEncounters, or kFrequentEncounters under -E.

@@ -7,6 +7,7 @@
 #include "ui/frame.h"
 #include "ui/input.h"
 #include "ui/message_system.h"
+#include "ui/modal.h"
 #include "ui/portraits.h"
 #include "ui/window_frames.h"
 
@@ -23,10 +24,6 @@ constexpr char kArrowDown[] = {static_cast<char>(174), 0};
 
 bool answered(const Input& input) {
     return input.isPressed(button::kCircle) || input.isPressed(button::kCross);
-}
-
-bool quitting(int endFrameResult) {
-    return endFrameResult == 1 || Service<ProgramState>::get().quitRequested;
 }
 
 } // namespace
@@ -62,13 +59,16 @@ void PromptBox::show(int stay) {
     }
 
     GetDrawScreenGraph(0, 0, 320, 240, Service<ProgramState>::get().screenCopy);
-    for (int frame = 0; frame < kSlideInFrames; ++frame) {
+    int slide = 0;
+    const bool slidIn = runModal([&] {
+        if (slide == kSlideInFrames) return false;
         drawWindowPicture();
-        messages.drawCodes(kTextX, slideInTextY(frame), 25, 4, text_.data());
+        messages.drawCodes(kTextX, slideInTextY(slide), 25, 4, text_.data());
         DxSetBlendMode(kBlendOpaque, 0);
-        if (quitting(endFrame())) return;
-        DxScreenFlip();
-    }
+        ++slide;
+        return true;
+    });
+    if (!slidIn) return;
 
     // The press that opened the window was taken during the slide-in; only a new one
     // answers, and a button still held does not repeat into the next window.
@@ -77,7 +77,8 @@ void PromptBox::show(int stay) {
     DxSetBlendMode(kBlendOpaque, 0);
     int frame = 0;
     bool arrowDown = false;
-    while (!answered(input)) {
+    const bool answeredInTime = runModal([&] {
+        if (answered(input)) return false;
         drawWindowPicture();
         DxSetBlendMode(kBlendOpaque, 0);
         messages.drawCodes(kTextX, kTextY, 25, 4, text_.data());
@@ -88,9 +89,9 @@ void PromptBox::show(int stay) {
             arrowDown = false;
             frame = 0;
         }
-        if (quitting(endFrame())) return;
-        DxScreenFlip();
-    }
+        return true;
+    });
+    if (!answeredInTime) return;
     if (FieldRedraw* field = Service<FieldRedraw>::tryGet()) field->draw();
 }
 
@@ -101,16 +102,17 @@ void PromptBox::notify(const char* sjis) {
     GetDrawScreenGraph(0, 0, 320, 240, Service<ProgramState>::get().screenCopy);
     input.resetRepeat();
     int frame = 0;
-    while (true) {
+    bool shown = false;
+    runModal([&] {
+        // Asked only after a frame was shown, so the player always sees the notice.
+        if (shown && answered(input)) return false;
         DxSetBlendMode(kBlendOpaque, 0);
         DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
         frames.draw(kNoticeX1, kNoticeY1, kNoticeX2, kNoticeY2, frame > 8 ? 1 : 0);
         messages.drawText(46, 112, sjis ? sjis : "");
-        if (quitting(endFrame())) break;
-        DxScreenFlip();
         frame = (frame + 1) % kNoticeCycle;
-        // Asked only after a frame was shown, so the player always sees the notice.
-        if (answered(input)) break;
-    }
+        shown = true;
+        return true;
+    });
     DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/screen_size.h"
 #include "platform/service.h"
 #include "ui/frame.h"
+#include "ui/modal.h"
 
 #include <string>
 
@@ -53,19 +54,27 @@ void ScreenTransition::wipe() {
     GetDrawScreenGraph(0, 0, kScreenWidth, kScreenHeight, screenCopy);
     // The masks go from sc9 to sc0, each covering at least what the one before did, so the
     // picture grows over the old screen.
-    for (int k = kMaskCount - 1; k >= 0; --k) {
+    int k = kMaskCount;
+    const bool done = runModal([&] {
+        if (k == 0) return false;
+        --k;
         DxDrawImage(0, 0, screenCopy, 0);
         if (masks_[k] != -1) DxDrawMask(0, 0, masks_[k], kDxMaskCopy);
         drawPanels(0, 0);
         DxFillMaskScreen(1);
-        endFrame();
-        DxScreenFlip();
-    }
+        return true;
+    });
     DxFillMaskScreen(0);
     DxSetUseMaskScreen(0);
-    drawPanels(0, 0);
-    endFrame();
-    DxScreenFlip();
+    if (!done) return;
+    // The last frame shows the picture whole under the panels.
+    bool shown = false;
+    runModal([&] {
+        if (shown) return false;
+        drawPanels(0, 0);
+        shown = true;
+        return true;
+    });
 }
 
 void ScreenTransition::startCatch() {

@@ -70,4 +70,26 @@ TEST(StartOption, TakesThePlaceOutOfTheArgumentsOrRefusesIt) {
     EXPECT_FALSE(extractStartOption(missing, place, error));
 }
 
+// Every way in that plays the game begins a new game at once, so scene tests do not pass through
+// the game's first screen.
+TEST(NewGameSwitch, IsTakenOutAndSetByEveryWayThatPlaysTheGame) {
+    std::vector<std::string> args = {"--frames", "9", "--", "--new-game", "-E"};
+    EXPECT_TRUE(extractNewGameSwitch(args));
+    EXPECT_EQ(args, (std::vector<std::string>{"--frames", "9", "--", "-E"}));
+    EXPECT_FALSE(extractNewGameSwitch(args));
+
+    setStartUpNewGame(false);
+    EXPECT_FALSE(startUpNewGame());
+    setStartUpNewGame(true);
+    EXPECT_TRUE(startUpNewGame());
+    setStartUpNewGame(false);
+    setStartUpPlace(StartPlace{35, 100, 91});
+    EXPECT_TRUE(startUpNewGame());
+    setStartUpPlace(std::nullopt);
+    setStartUpBattle(BattleOption{});
+    EXPECT_TRUE(startUpNewGame());
+    setStartUpBattle(std::nullopt);
+    EXPECT_FALSE(startUpNewGame());
+}
+
 } // namespace

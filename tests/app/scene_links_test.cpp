@@ -20,16 +20,16 @@ TEST(GameSceneLinks, BattleStartGoesToTheBattleScene) {
     Service<BattleScene>::Scope scope(battle);
     ProgramState program;
     Service<ProgramState>::Scope programScope(program);
-    program.gameMode = kFieldMode;
+    program.gameMode = GameMode::Field;
     GameSceneLinks links;
     links.startBattle(EnemyList{5}, 1, BattleParams{});
-    EXPECT_EQ(program.gameMode, kBattleMode);
+    EXPECT_EQ(program.gameMode, GameMode::Battle);
     EXPECT_TRUE(battle.core().running());
     EXPECT_EQ(battle.core().fighter(4)[1], 5);
 
-    program.gameMode = kFieldMode; // an empty group leaves the caller where it was
+    program.gameMode = GameMode::Field; // an empty group leaves the caller where it was
     links.startBattle(EnemyList{}, 1, BattleParams{});
-    EXPECT_EQ(program.gameMode, kFieldMode);
+    EXPECT_EQ(program.gameMode, GameMode::Field);
 }
 
 } // namespace

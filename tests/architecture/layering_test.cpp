@@ -32,10 +32,11 @@ std::optional<Place> placeOf(const std::string& relative) {
     if (startsWith("data/")) return Place{Layer::Data, {}};
     if (startsWith("ui/")) return Place{Layer::Ui, {}};
     if (startsWith("music/")) return Place{Layer::Music, {}};
-    if (startsWith("party/menu/")) return Place{Layer::Scene, "party/menu"};
     if (startsWith("party/")) return Place{Layer::State, {}};
     if (startsWith("field/")) return Place{Layer::Scene, "field"};
     if (startsWith("battle/")) return Place{Layer::Scene, "battle"};
+    if (startsWith("menu/")) return Place{Layer::Scene, "menu"};
+    if (startsWith("title/")) return Place{Layer::Scene, "title"};
     if (startsWith("app/")) return Place{Layer::App, {}};
     return std::nullopt;
 }
@@ -94,8 +95,8 @@ std::vector<Violation> findViolations(const fs::path& root, const std::vector<st
     return found;
 }
 
-const std::vector<std::string> kGameFolders = {"platform", "data",  "ui",     "music",
-                                               "party",    "field", "battle", "app"};
+const std::vector<std::string> kGameFolders = {"platform", "data",   "ui",   "music", "party",
+                                               "field",    "battle", "menu", "title", "app"};
 
 TEST(Layering, GameFoldersIncludeOnlyTheirOwnLayerAndBelow) {
     const auto violations = findViolations(NL_SOURCE_DIR, kGameFolders);
@@ -126,7 +127,7 @@ TEST(Layering, SettingsDialogStandsAlone) {
     EXPECT_TRUE(bad.empty()) << report.str();
 }
 
-// The checker itself: a scratch tree with one good and three bad includes.
+// The checker itself: a scratch tree with good includes and four bad ones.
 TEST(Layering, CheckerCatchesUpwardAndSidewaysIncludes) {
     const fs::path root = fs::temp_directory_path() / ("nl_layering_" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -137,6 +138,8 @@ TEST(Layering, CheckerCatchesUpwardAndSidewaysIncludes) {
     write("party/game_state.h", "#include \"ui/input.h\"\n#include \"field/map.h\"\n");
     write("field/field_scene.cpp", "#include \"battle/battle_scene.h\"\n#include \"party/x.h\"\n");
     write("ui/prompt_box.cpp", "  #  include \"app/globals.h\"\n");
+    write("menu/shop.cpp", "#include \"title/title_scene.h\"\n#include \"ui/input.h\"\n");
+    write("title/title_scene.cpp", "#include \"party/game_state.h\"\n");
     const auto violations = findViolations(root, kGameFolders);
     fs::remove_all(root);
 
@@ -144,6 +147,7 @@ TEST(Layering, CheckerCatchesUpwardAndSidewaysIncludes) {
     for (const auto& v : violations) where.push_back(v.where);
     std::sort(where.begin(), where.end());
     EXPECT_EQ(where, (std::vector<std::string>{"field/field_scene.cpp:1: battle/battle_scene.h",
+                                               "menu/shop.cpp:1: title/title_scene.h",
                                                "party/game_state.h:2: field/map.h",
                                                "ui/prompt_box.cpp:1: app/globals.h"}));
 }

@@ -1,23 +1,16 @@
-// The battle scene's hand-overs: into the battle mode at the start, back to the field after it.
+// The battle scene's hand-overs: back to the field after a won battle, to the title after a
+// defeat; the scene links, not the scene, then switch the game mode.
 #include "battle/battle_scene.h"
 #include "battle_fixture.h"
-#include "party/scene_links.h"
 #include "platform/service.h"
+#include "tests/support/recording_scene_links.h"
 #include "ui/frame.h"
 
 namespace {
 
-class RecordingLinks : public SceneLinks {
-public:
-    int backToField = 0;
-    std::vector<int> titles;
-    void returnToField() override { ++backToField; }
-    void openTitle(int form) override { titles.push_back(form); }
-};
-
 class BattleSceneTest : public BattleTest {
 protected:
-    RecordingLinks links;
+    RecordingSceneLinks links;
     Service<SceneLinks>::Scope linksScope{links};
     BattleScene scene{state, random, messages};
     ProgramState program;
@@ -30,23 +23,19 @@ TEST_F(BattleSceneTest, WonBattleReturnsToTheField) {
     fullParty();
     scene.core().setAutoParty(true);
     scene.core().setAutoAdvance(true);
-    program.gameMode = 0;
     EnemyList group{kSlime};
     ASSERT_TRUE(scene.start(group, 1, BattleParams{}));
-    EXPECT_EQ(program.gameMode, 2);
-    for (int frame = 0; frame < 5000 && program.gameMode == 2; ++frame) scene.frame();
-    EXPECT_EQ(program.gameMode, 0);
-    EXPECT_EQ(links.backToField, 1);
+    for (int frame = 0; frame < 5000 && links.calls.empty(); ++frame) scene.frame();
+    EXPECT_EQ(links.calls, std::vector<std::string>{"field"});
 }
 
 TEST_F(BattleSceneTest, RefusedBattleLeavesTheFieldRunning) {
-    program.gameMode = 0;
     EXPECT_FALSE(scene.start(EnemyList{}, 1, BattleParams{}));
-    EXPECT_EQ(program.gameMode, 0);
+    EXPECT_FALSE(scene.core().running());
+    EXPECT_TRUE(links.calls.empty());
 }
 
 TEST_F(BattleSceneTest, GivingUpAfterADefeatStartsOverFromTheTitle) {
-    program.gameMode = 0;
     EnemyList group{kTitan};
     ASSERT_TRUE(scene.start(group, 1, BattleParams{}));
     scene.core().fighter(0).ailment(kFainted) = 1;
@@ -56,12 +45,10 @@ TEST_F(BattleSceneTest, GivingUpAfterADefeatStartsOverFromTheTitle) {
     scene.core().defeatMessage();
     scene.core().chooseRetry(1);
     scene.frame();
-    EXPECT_EQ(program.gameMode, 3);
-    EXPECT_EQ(links.titles, std::vector<int>{0});
+    EXPECT_EQ(links.calls, std::vector<std::string>{"title 0"});
 }
 
 TEST_F(BattleSceneTest, StoryDefeatOpensTheClosingSequence) {
-    program.gameMode = 0;
     BattleParams params{};
     params[6] = 1;
     EnemyList group{kTitan};
@@ -70,8 +57,7 @@ TEST_F(BattleSceneTest, StoryDefeatOpensTheClosingSequence) {
     scene.core().setActor(0);
     scene.core().afterAction();
     scene.frame();
-    EXPECT_EQ(program.gameMode, 3);
-    EXPECT_EQ(links.titles, std::vector<int>{3});
+    EXPECT_EQ(links.calls, std::vector<std::string>{"title 3"});
 }
 
 } // namespace

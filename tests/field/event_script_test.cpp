@@ -3,8 +3,8 @@
 #include "field/event_script.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
-#include "party/scene_links.h"
 #include "platform/service.h"
+#include "tests/support/recording_scene_links.h"
 #include "tools/nlscript/script_language.h"
 #include "ui/glyph_codes.h"
 #include "ui/message_system.h"
@@ -53,7 +53,7 @@ public:
     void setTint(int, int, int, int) override { events.push_back("tint"); }
     void startBreakEffect() override { events.push_back("break"); }
     void rebuildMarks() override { events.push_back("marks"); }
-    bool battleRunning() const override { return battle; }
+    bool otherSceneRunning() const override { return battle; }
     bool showMessage(const std::string& c) override {
         shown.push_back(c);
         shownAtFrame.push_back(frame);
@@ -70,22 +70,6 @@ public:
     void printLog(const std::string& t) override { events.push_back("log " + t); }
     void playFieldSong(int, bool) override {}
     void setBattleSong(int) override {}
-};
-
-class RecordingLinks : public SceneLinks {
-public:
-    std::vector<std::string> calls;
-    EnemyList enemies{};
-    BattleParams params{};
-    int useList = -1;
-    void startBattle(const EnemyList& e, int32_t u, const BattleParams& p) override {
-        enemies = e;
-        useList = u;
-        params = p;
-        calls.push_back("battle");
-    }
-    void openShop(const std::array<int32_t, 8>&) override { calls.push_back("shop"); }
-    void runEnding(int v) override { calls.push_back("ending " + std::to_string(v)); }
 };
 
 class EventScriptTest : public ::testing::Test {
@@ -117,7 +101,7 @@ protected:
     GameState state;
     MessageSystem messages;
     RecordingHost host;
-    RecordingLinks links;
+    RecordingSceneLinks links;
     Service<SceneLinks>::Scope linksScope{links};
     EventScript script;
 };

@@ -11,11 +11,11 @@
 #include "party/event_flags.h"
 #include "party/game_state.h"
 #include "party/random_source.h"
-#include "party/scene_links.h"
 #include "platform/kit.h"
 #include "platform/kit_context.h"
 #include "platform/service.h"
 #include "tests/platform/fake_backend.h"
+#include "tests/support/recording_scene_links.h"
 #include "tests/support/temp_game_dir.h"
 #include "tests/support/ui_world.h"
 #include "ui/frame.h"
@@ -109,26 +109,6 @@ constexpr int kDown = 1, kLeft = 2, kRight = 4, kUp = 8, kTriangle = 16, kCircle
               kSquare = 128, kL = 1024, kR = 2048;
 }
 
-class RecordingLinks : public SceneLinks {
-public:
-    void startBattle(const EnemyList&, int32_t useList, const BattleParams& params) override {
-        ++battles;
-        lastUseList = useList;
-        lastParams = params;
-    }
-    void openCampMenu() override { ++campMenus; }
-    void openTitle(int form) override {
-        ++titles;
-        lastTitleForm = form;
-    }
-    int battles = 0;
-    int32_t lastUseList = -1;
-    BattleParams lastParams{};
-    int campMenus = 0;
-    int titles = 0;
-    int lastTitleForm = -1;
-};
-
 class RecordingScripts : public FieldScripts {
 public:
     struct Start {
@@ -163,7 +143,7 @@ public:
         setMapName(kMissingFixtureMap, "missing.map");
         setMapName(kDamagedFixtureMap, "damaged.map");
         writeTileset(fixtureTileset());
-        programState.gameMode = kFieldMode;
+        programState.gameMode = GameMode::Field;
     }
 
     void setMapName(int map, const char* name) {
@@ -215,7 +195,7 @@ public:
     GameState game{flags, random};
     FieldScene field;
     Input input;
-    RecordingLinks links;
+    RecordingSceneLinks links;
     RecordingScripts scripts;
 
 private:

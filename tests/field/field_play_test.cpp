@@ -227,7 +227,7 @@ TEST_F(FieldPlay, ALongJumpRaisesThePlayerAndStartsNoEncounter) {
     for (int i = 0; i < 20; ++i) w.frame();
     EXPECT_EQ(w.player().tile(), (TilePos{23, 20}));
     EXPECT_EQ(w.game.progress[kSteps], 3) << "jump steps are steps";
-    EXPECT_EQ(w.links.battles, 0);
+    EXPECT_EQ(w.links.count("battle"), 0);
 }
 
 TEST_F(FieldPlay, TheEncounterCountdownStartsABattleOrRollsAgainWhereNothingLives) {
@@ -243,16 +243,16 @@ TEST_F(FieldPlay, TheEncounterCountdownStartsABattleOrRollsAgainWhereNothingLive
     // An empty list: the party stays and a new countdown (at least 12) starts.
     w.game.progress[kStepsToEncounter] = 2;
     w.walkUntilIdle(pad::kRight);
-    EXPECT_EQ(w.links.battles, 0);
+    EXPECT_EQ(w.links.count("battle"), 0);
     EXPECT_GE(w.game.progress[kStepsToEncounter], 12);
 
     w.game.encounters.rows[kFixtureMap][0] = 3;
     w.game.progress[kStepsToEncounter] = 2;
     w.game.progress[kStepClock] = 0;
     w.walkUntilIdle(pad::kRight);
-    EXPECT_EQ(w.links.battles, 1);
-    EXPECT_EQ(w.links.lastUseList, 0);
-    EXPECT_EQ(w.links.lastParams, BattleParams{});
+    EXPECT_EQ(w.links.count("battle"), 1);
+    EXPECT_EQ(w.links.useList, 0);
+    EXPECT_EQ(w.links.params, BattleParams{});
     EXPECT_EQ(w.game.progress[kStepClock], 1);
 }
 
@@ -284,8 +284,7 @@ TEST_F(FieldPlay, AFloorThatWipesThePartyOutReturnsToTheTitle) {
     enter(map, {20, 20});
     w.game.members[0][kMemberHp] = 1;
     w.walkUntilIdle(pad::kRight);
-    EXPECT_EQ(w.links.titles, 1);
-    EXPECT_EQ(w.links.lastTitleForm, 0);
+    EXPECT_EQ(w.links.calls, std::vector<std::string>{"title 0"});
 }
 
 TEST_F(FieldPlay, ButtonsOpenTheCampMenuChangeTheLeaderAndSwitchTelepathy) {
@@ -301,7 +300,7 @@ TEST_F(FieldPlay, ButtonsOpenTheCampMenuChangeTheLeaderAndSwitchTelepathy) {
     w.frame();
 
     w.frame(pad::kTriangle);
-    EXPECT_EQ(w.links.campMenus, 1);
+    EXPECT_EQ(w.links.count("camp menu"), 1);
     EXPECT_FALSE(w.field.menuRequested());
 
     w.game.members[3][kMemberPresent] = 1;

@@ -34,8 +34,14 @@ TEST(FieldRobustness, MapsAndTilesetsOfRandomBytesArePlayedWithoutHarm) {
         w.writeTileset(readTilesetFile(randomBytes(kTilesetFileBytes, gen)));
         w.enter(map, {static_cast<int>(gen() % 8), static_cast<int>(gen() % 8)},
                 static_cast<int>(gen() % 4));
-        for (int i = 0; i < 150; ++i) w.frame(static_cast<int>(gen() & 0xFFF));
-        SUCCEED() << "seed " << seed;
+        for (int i = 0; i < 150; ++i) {
+            w.frame(static_cast<int>(gen() & 0xFFF));
+            // Whatever the bytes say, the player never walks off the map.
+            const FieldActor& player = w.player();
+            ASSERT_TRUE(player.x >= 0 && player.x < kMapSize && player.y >= 0 &&
+                        player.y < kMapSize)
+                << "seed " << seed << " frame " << i << ": " << player.x << "," << player.y;
+        }
     }
 }
 

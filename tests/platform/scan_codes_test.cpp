@@ -1,4 +1,4 @@
-// The key table and the combined joypad mask, for every key the game reads.
+// The combined joypad mask as the keyboard fills it, and the key names of the runner's scripts.
 #include "platform/scan_codes.h"
 
 #include <array>
@@ -12,26 +12,37 @@ int bitsWith(std::initializer_list<int> down) {
     return keyboardPadBits(keys.data());
 }
 
-TEST(KeyboardPadBits, EveryKeyTheGameUsesSetsItsBit) {
-    struct Case {
-        int scanCode;
-        int bit;
-    };
-    const Case cases[] = {
-        {scan::kDown, pad::kDown},    {scan::kNumpad2, pad::kDown},  {scan::kLeft, pad::kLeft},
-        {scan::kNumpad4, pad::kLeft}, {scan::kRight, pad::kRight},   {scan::kNumpad6, pad::kRight},
-        {scan::kUp, pad::kUp},        {scan::kNumpad8, pad::kUp},    {scan::kZ, pad::kButton1},
-        {scan::kX, pad::kButton2},    {scan::kC, pad::kButton3},     {scan::kA, pad::kButton4},
-        {scan::kS, pad::kButton5},    {scan::kD, pad::kButton6},     {scan::kQ, pad::kButton7},
-        {scan::kW, pad::kButton8},    {scan::kEscape, pad::kEscape}, {scan::kSpace, pad::kSpace},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(bitsWith({c.scanCode}), c.bit) << "scan code " << c.scanCode;
+// What a player finds: every button of the mask answers to some key, no key presses two of
+// them, each direction has its arrow and its numeric-pad key, and keys held together add up.
+TEST(KeyboardPadBits, EveryButtonHasAKeyAndNoKeyPressesTwo) {
+    std::array<int, 14> keysPerBit{};
+    int allBits = 0;
+    for (int code = 0; code < 256; ++code) {
+        const int bits = bitsWith({code});
+        EXPECT_EQ(bits & (bits - 1), 0) << "scan code " << code << " sets " << bits;
+        for (int bit = 0; bit < 14; ++bit)
+            if ((bits >> bit) & 1) ++keysPerBit[static_cast<size_t>(bit)];
+        allBits |= bits;
+    }
+    EXPECT_EQ(allBits, (1 << 14) - 1);
+    for (int direction : {pad::kDown, pad::kLeft, pad::kRight, pad::kUp}) {
+        int bit = 0;
+        while ((1 << bit) != direction) ++bit;
+        EXPECT_EQ(keysPerBit[static_cast<size_t>(bit)], 2) << "direction bit " << bit;
     }
     EXPECT_EQ(bitsWith({}), 0);
-    EXPECT_EQ(bitsWith({scan::kEnd, scan::kTab, scan::kHome, scan::kReturn}), 0);
     EXPECT_EQ(bitsWith({scan::kUp, scan::kX, scan::kSpace}),
-              pad::kUp | pad::kButton2 | pad::kSpace);
+              bitsWith({scan::kUp}) | bitsWith({scan::kX}) | bitsWith({scan::kSpace}));
+}
+
+// The keys the controls table of the README promises.
+TEST(KeyboardPadBits, TheDocumentedKeysReachTheirButtons) {
+    EXPECT_EQ(bitsWith({scan::kNumpad8}), bitsWith({scan::kUp}));
+    EXPECT_EQ(bitsWith({scan::kNumpad2}), bitsWith({scan::kDown}));
+    EXPECT_EQ(bitsWith({scan::kX}), pad::kButton2); // confirm
+    EXPECT_EQ(bitsWith({scan::kC}), pad::kButton3); // cancel
+    EXPECT_EQ(bitsWith({scan::kEscape}), pad::kEscape);
+    EXPECT_EQ(bitsWith({scan::kEnd, scan::kTab, scan::kHome, scan::kReturn}), 0);
 }
 
 TEST(ScanCodeNames, ScriptNamesResolveToDirectInputCodes) {

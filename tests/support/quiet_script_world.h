@@ -1,14 +1,14 @@
 // A game world for running event scripts with nothing on screen: a field where every actor
-// stands still and every message is answered at once, scene links that go nowhere, and the
-// state, flags and message buffer a script changes. For fuzzing and benchmarks.
+// stands still and every message is answered at once, scene links that only write down where they
+// would go, and the state, flags and message buffer a script changes. For fuzzing and benchmarks.
 #pragma once
 
 #include "field/event_script.h"
 #include "field/script_host.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
-#include "party/scene_links.h"
 #include "platform/service.h"
+#include "tests/support/recording_scene_links.h"
 #include "ui/message_system.h"
 
 #include <string>
@@ -28,7 +28,7 @@ public:
     void setTint(int, int, int, int) override {}
     void startBreakEffect() override {}
     void rebuildMarks() override {}
-    bool battleRunning() const override { return false; }
+    bool otherSceneRunning() const override { return false; }
     bool showMessage(const std::string&) override { return true; }
     void wipe() override {}
     void showPortrait(int, int) override {}
@@ -40,23 +40,13 @@ public:
     void setBattleSong(int) override {}
 };
 
-class QuietLinks : public SceneLinks {
-public:
-    void startBattle(const EnemyList&, int32_t, const BattleParams&) override {}
-    void openShop(const std::array<int32_t, 8>&) override {}
-    void openCrafting() override {}
-    void openRepair() override {}
-    void openRecords() override {}
-    void runEnding(int) override {}
-};
-
 struct QuietScriptWorld {
     EventFlags flags;
     SeededRandom random{1};
     GameState state{flags, random};
     MessageSystem messages;
     QuietHost host;
-    QuietLinks links;
+    RecordingSceneLinks links;
     Service<SceneLinks>::Scope linksScope{links};
     EventScript script{host, state, flags, messages};
 };

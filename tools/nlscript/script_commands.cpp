@@ -10,6 +10,10 @@ namespace {
 
 using V = ValueSpec;
 
+constexpr int code(ScriptCommand command) {
+    return static_cast<int>(command);
+}
+
 struct WordEntry {
     Words words;
     const char* word;
@@ -43,51 +47,57 @@ std::array<ValueSpec, kCommandValues> listOf(const char* key, int count) {
 }
 
 const std::vector<CommandSpec> kCommands = {
-    {0, "undefined", 0, {}},
-    {11, "end", 0, {}},
-    {19, "repeat", 0, {}},
-    {20, "warp", 3,
+    {code(ScriptCommand::Undefined), "undefined", 0, {}},
+    {code(ScriptCommand::End), "end", 0, {}},
+    {code(ScriptCommand::Repeat), "repeat", 0, {}},
+    {code(ScriptCommand::Warp), "warp", 3,
      values({V{"map", Words::None, true}, V{"x", Words::None, true}, V{"y", Words::None, true},
              V{"facing", Words::Facing, true}, V{"nomark"}})},
-    {24, "flag", 2, values({V{"flag", Words::None, true}, V{"value", Words::Switch, true}})},
-    {31, "step", 0,
+    {code(ScriptCommand::Flag), "flag", 2,
+     values({V{"flag", Words::None, true}, V{"value", Words::Switch, true}})},
+    {code(ScriptCommand::Step), "step", 0,
      values({V{"actor", Words::Self, true}, V{"facing", Words::Facing, true},
              V{"speed", Words::None, true}})},
-    {40, "tint", 4,
+    {code(ScriptCommand::Tint), "tint", 4,
      values({V{"red", Words::None, true}, V{"green", Words::None, true},
              V{"blue", Words::None, true}, V{"alpha", Words::None, true}})},
-    {45, "sound", 1, values({V{"sound", Words::None, true}})},
-    {48, "wait", 1, values({V{"frames", Words::None, true}})},
-    {50, "portrait", 1, values({V{"portrait", Words::None, true}, V{"slot", Words::None, true}})},
-    {51, "hide-portrait", 1, values({V{"portrait", Words::None, true}})},
-    {61, "music", 1, values({V{"song", Words::None, true}, V{"fade"}})},
-    {65, "camera-free", 0, {}},
-    {66, "camera-hold", 0, {}},
-    {71, "shop", 8, listOf("item", 8), true},
-    {72, "crafting", 0, {}},
-    {73, "repair", 0, {}},
-    {74, "records", 0, {}},
-    {81, "heal", 1, values({V{"mode", Words::Heal, true}, V{"silent"}})},
+    {code(ScriptCommand::Sound), "sound", 1, values({V{"sound", Words::None, true}})},
+    {code(ScriptCommand::Wait), "wait", 1, values({V{"frames", Words::None, true}})},
+    {code(ScriptCommand::Portrait), "portrait", 1,
+     values({V{"portrait", Words::None, true}, V{"slot", Words::None, true}})},
+    {code(ScriptCommand::HidePortrait), "hide-portrait", 1,
+     values({V{"portrait", Words::None, true}})},
+    {code(ScriptCommand::Music), "music", 1, values({V{"song", Words::None, true}, V{"fade"}})},
+    {code(ScriptCommand::CameraFree), "camera-free", 0, {}},
+    {code(ScriptCommand::CameraHold), "camera-hold", 0, {}},
+    {code(ScriptCommand::Shop), "shop", 8, listOf("item", 8), true},
+    {code(ScriptCommand::Crafting), "crafting", 0, {}},
+    {code(ScriptCommand::Repair), "repair", 0, {}},
+    {code(ScriptCommand::Records), "records", 0, {}},
+    {code(ScriptCommand::Heal), "heal", 1, values({V{"mode", Words::Heal, true}, V{"silent"}})},
     // Give: written as "item N", "money N" or "material N count C" (see the language).
-    {82, "give", 0, values({V{"flag"}, V{"id"}, V{"kind"}, V{"count"}})},
-    {84, "harvest", 0,
+    {code(ScriptCommand::Give), "give", 0, values({V{"flag"}, V{"id"}, V{"kind"}, V{"count"}})},
+    {code(ScriptCommand::Harvest), "harvest", 0,
      values({V{"timer", Words::None, true}, V{"material", Words::None, true},
              V{"amount", Words::None, true}, V{"regrow", Words::None, true}})},
-    {85, "card", 1, values({V{"card", Words::Card, true}})},
-    {86, "member", 2,
+    {code(ScriptCommand::Card), "card", 1, values({V{"card", Words::Card, true}})},
+    {code(ScriptCommand::Member), "member", 2,
      values({V{"member", Words::Member, true}, V{"present", Words::Presence, true}})},
-    {100, "stop-if-flag", 2,
+    {code(ScriptCommand::StopIfFlag), "stop-if-flag", 2,
      values({V{"flag", Words::None, true}, V{"value", Words::Switch, true}})},
-    {101, "stop-if-card", 2, values({V{"card", Words::Card, true}, V{"owned", Words::Has, true}})},
-    {102, "need-esp", 2, values({V{"member", Words::Member, true}, V{"level", Words::None, true}})},
-    {122, "encounters", 0, values({V{"base", Words::None, true}, V{"range", Words::None, true}})},
-    {123, "battle-song", 1, values({V{"song", Words::None, true}})},
+    {code(ScriptCommand::StopIfCard), "stop-if-card", 2,
+     values({V{"card", Words::Card, true}, V{"owned", Words::Has, true}})},
+    {code(ScriptCommand::NeedEsp), "need-esp", 2,
+     values({V{"member", Words::Member, true}, V{"level", Words::None, true}})},
+    {code(ScriptCommand::Encounters), "encounters", 0,
+     values({V{"base", Words::None, true}, V{"range", Words::None, true}})},
+    {code(ScriptCommand::BattleSong), "battle-song", 1, values({V{"song", Words::None, true}})},
     // The scripted battle: p2 ... p15 become the battle's words 0 ... 13.
-    {124, "battle", 0,
+    {code(ScriptCommand::Battle), "battle", 0,
      values({V{"kind", Words::None, true}, V{"song"}, V{"after"}, V{}, V{"style"}, V{"sound"}, V{},
              V{"final"}})},
-    {125, "enemies", 8, listOf("enemy", 8), true},
-    {999, "ending", 1, values({V{"value", Words::None, true}})},
+    {code(ScriptCommand::Enemies), "enemies", 8, listOf("enemy", 8), true},
+    {code(ScriptCommand::Ending), "ending", 1, values({V{"value", Words::None, true}})},
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 // modder writes, the names of its values and the words that may stand for numbers.
 #pragma once
 
+#include "party/script_command.h"
+
 #include <array>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 # The game's scene tests; see E2EScenes.cmake for nl_add_e2e_scene. Expected frames live in
-# tests/e2e/expected/<name>_<frame>.png; scripts/update-expected <name> writes them.
+# tests/e2e/expected/<name>_<frame>.png; scripts/update-expected <name> writes them. Every scene
+# but the boot scenes begins a new game right after start-up (--new-game, --start or --battle),
+# so a new first screen of the game changes only the boot scenes' frames.
 
 # Start-up: the boot text grows by one step a frame (frames 1..5), then a new game enters the
 # town with the cut-in over it (frame 6 on); frame 40 is the field after the cut-in.
@@ -33,26 +35,27 @@ nl_add_e2e_scene(NAME battle_defeat SCRIPT scripts/battle_confirm.txt FRAMES 96
 # The first places from fixed spots: the plaza where a new game starts, after its opening talk
 # (118); under the town gate's arch, drawn over the walker (232); the overworld at the town's
 # exit (340) and with the radar that W turns on (356).
-nl_add_e2e_scene(NAME field_views SCRIPT scripts/field_views.txt FRAMES 356 SHOTS 118 232 340 356)
+nl_add_e2e_scene(NAME field_views SCRIPT scripts/field_views.txt FRAMES 356 SHOTS 118 232 340 356
+                 ARGS --new-game)
 
 # A walk through the town: the mayor's talk (162), みなみ's home entered by its door (440), the
 # loft chest's gift (472) and the chest open behind her (545), and the town again outside the
 # home's door (700).
 nl_add_e2e_scene(NAME town_walk SCRIPT scripts/town_walk.txt FRAMES 700
-                 SHOTS 162 440 472 545 700)
+                 SHOTS 162 440 472 545 700 ARGS --new-game)
 
 # From the plaza to the forest (1,000 frames): a random battle on the overworld when the
 # encounter countdown runs out, with the stray cat's appearance (512), みなみ's command choice
 # (522), the cat's bite with its popup (560) and the victory message (622); the overworld
 # again (700), near the forest's marker (900) and the forest's greeting (1000).
 nl_add_e2e_scene(NAME island_walk SCRIPT scripts/island_walk.txt FRAMES 1000
-                 SHOTS 512 522 560 622 700 900 1000)
+                 SHOTS 512 522 560 622 700 900 1000 ARGS --new-game)
 
 # The thug's scripted battle from the town's story: his challenge (222), the battle with the red
 # opening (250), みなみ falling (380), the retry prompt (400), the thug falling in the second
 # round (560), his parting words (580) and the beach without him (700).
 nl_add_e2e_scene(NAME thug_battle SCRIPT scripts/thug_battle.txt FRAMES 700 SEED 4
-                 SHOTS 222 250 380 400 560 580 700)
+                 SHOTS 222 250 380 400 560 580 700 ARGS --new-game)
 
 # しば joins in the forest, the new game begun beside him (--start): the forest's greeting (55),
 # his first words with his portrait (100), both portraits (140), the joining (230) and the pond
