@@ -122,14 +122,22 @@ void thief(Pen& p, int) {
     p.line(10, 50, 9, 48, 1.5, 0x8A6A40);
 }
 
+// The thug of the town's beach, dressed as his field sprite: a pink mohawk over shaved sides,
+// dark glasses, a black jacket open over a white shirt, blue jeans.
 void punk(Pen& p, int) {
     Person f;
-    f.top = 0xD84040, f.bottom = 0x30384C, f.hat = Hat::Mohawk, f.hatColour = 0x60E040;
-    f.hair = 0x60E040, f.weapon = Weapon::Baton, f.weaponColour = 0x8A8A8A;
+    f.skin = 0xD6A478, f.top = 0x322E38, f.bottom = 0x46507A, f.shoes = 0x28242A;
+    f.hat = Hat::Mohawk, f.hatColour = 0xD83C8C, f.hair = 0xB88A64;
+    f.weapon = Weapon::Baton, f.weaponColour = 0x8A8A8A;
     person(p, f);
-    p.line(17, 30, 31, 44, 1.2, 0xF0F0F0); // a slash print on the shirt
-    p.ellipse(20.5, 16, 3, 2, 0x202020);   // sunglasses
+    p.box(20, 27, 8, 17, 0xE8E8E0); // the shirt between the jacket's sides
+    p.line(20, 27, 20, 44, 1, 0x1E1A22);
+    p.line(28, 27, 28, 44, 1, 0x1E1A22);
+    p.poly({{19, 3}, {24, -1}, {29, 3}, {29, 9}, {19, 9}}, 0xD83C8C); // the crest, tall and wide
+    p.rect(22, 1, 2, 6, 0xF070B0);
+    p.ellipse(20.5, 16, 3, 2, 0x202020); // sunglasses
     p.ellipse(27.5, 16, 3, 2, 0x202020);
+    p.line(23.5, 16, 24.5, 16, 1, 0x202020);
 }
 
 void guard(Pen& p, int) {

@@ -1,7 +1,7 @@
 // The heroes' battle sprites: small full-figure chibis facing the player, in five poses each,
-// matching their portraits (みなみ short brown hair and a red jacket, しば spiky black hair and
-// a green vest, みさ long pale-blue hair and a white coat, あいね long purple hair with a ribbon
-// and a yellow dress).
+// matching their portraits and field sprites (みなみ short brown hair, a red jacket and a navy
+// skirt, しば spiky black hair and a green vest, みさ long pale-blue hair and a white coat, あいね
+// long purple hair with a ribbon and a yellow dress).
 #include "battle_art.h"
 #include "pen.h"
 
@@ -26,6 +26,7 @@ struct Hero {
     Rgb shoes;
     bool skirt; // a dress or a coat that flares below the waist
     Rgb ribbon = 0;
+    Rgb shortSkirt = 0; // a skirt of its own under an open jacket (0: none); legs are then bare
 };
 
 enum class Pose { Standing, Acting, Hurt, Weak };
@@ -123,6 +124,13 @@ void figure(Image& img, int ox, int oy, const Hero& h, Pose pose) {
     }
     // Body.
     p.box(cx - 8, bodyTop, 16, bodyBottom - bodyTop, h.under);
+    if (h.shortSkirt) { // from the waist to the knees, flared, with two pleats
+        const double waist = bodyBottom - 4, hem = bodyBottom + 7;
+        p.poly({{cx - 8, waist}, {cx + 8, waist}, {cx + 12, hem}, {cx - 12, hem}}, h.shortSkirt);
+        p.rect(cx - 12, hem - 1, 24, 1, shade(h.shortSkirt, 0.7));
+        p.line(cx - 3, waist + 2, cx - 5, hem - 1, 1, shade(h.shortSkirt, 0.8));
+        p.line(cx + 3, waist + 2, cx + 5, hem - 1, 1, shade(h.shortSkirt, 0.8));
+    }
     if (h.skirt) {
         p.poly({{cx - 8, bodyTop},
                 {cx + 8, bodyTop},
@@ -177,6 +185,7 @@ void fainted(Image& img, int ox, int oy, const Hero& h) {
         p.ellipse(6, y, 6, 6, shade(h.hairColour, 0.8));
     p.box(31, y - 3, 12, 6, h.legs);
     p.ball(44, y, 3, 3.5, h.shoes);
+    if (h.shortSkirt) p.poly({{28, y - 6}, {37, y - 7}, {37, y + 6}, {28, y + 5}}, h.shortSkirt);
     p.box(16, y - 6, 16, 11, h.skirt ? h.top : h.under);
     if (!h.skirt) p.box(16, y - 6, 16, 4, h.top);
     p.line(20, y + 4, 30, y + 5, 3.5, h.top);
@@ -216,7 +225,7 @@ void jumpShadow(Image& img, int ox, int oy) {
 
 Image drawHeroSprites() {
     const Hero heroes[4] = {
-        {Hair::Short, 0x7A4A26, 0xCC3A32, 0xF4F0E8, 0x34406A, 0x5A3A28, false},
+        {Hair::Short, 0x7A4A26, 0xCC3A32, 0xF4F0E8, kSkin, 0x6E3C28, false, 0, 0x34406A},
         {Hair::Spiky, 0x34303C, 0x3E9A48, 0xF0EEE4, 0x8A6A44, 0x4A3A30, false},
         {Hair::Long, 0xA8D8F0, 0xEEF0F4, 0xB8C8E0, 0x5A6A8A, 0x6A7A9A, true},
         {Hair::LongRibbon, 0x8A4FC0, 0xF2C230, 0xFFF4D0, 0xF4E8D8, 0xB0603A, true, 0xF0609A},

@@ -63,9 +63,13 @@ std::vector<Entry> entries() {
                      l.top = rgb(240, 240, 250), l.belt = rgb(40, 60, 120),
                      l.bottom = rgb(40, 60, 120);
                  })});
+    // Long hair with a hair band, a dress with a waist and a flared skirt: at 16 x 32 the
+    // outline of the hair and the skirt is what tells a young woman from a young man.
     e.push_back({7, "young woman", person([](PersonLook& l) {
-                     l.hair = rgb(120, 70, 40), l.hairStyle = Hair::Ponytail;
-                     l.top = rgb(90, 170, 110), l.outfit = Outfit::Dress;
+                     l.hair = rgb(150, 84, 46), l.hairStyle = Hair::Long;
+                     l.ribbon = rgb(250, 246, 236), l.top = rgb(232, 116, 140);
+                     l.outfit = Outfit::Dress, l.belt = rgb(250, 246, 236);
+                     l.shoes = rgb(170, 60, 70);
                  })});
     e.push_back({8, "young man", person([](PersonLook& l) {
                      l.hair = rgb(40, 36, 40), l.top = rgb(230, 140, 60),
@@ -168,6 +172,13 @@ std::vector<Entry> entries() {
     e.push_back({28, "forest hermit", person([](PersonLook& l) {
                      l.hair = kGrey, l.hairStyle = Hair::Long, l.beard = true;
                      l.top = rgb(90, 120, 70), l.outfit = Outfit::Robe;
+                 })});
+    // みなみ's mother: her daughter's brown hair put up in a bun, a long house dress and an
+    // apron.
+    e.push_back({29, "mother", person([](PersonLook& l) {
+                     l.hair = rgb(130, 78, 40), l.hairStyle = Hair::Bun;
+                     l.top = rgb(96, 138, 186), l.outfit = Outfit::LongDress;
+                     l.apron = rgb(246, 238, 214), l.shoes = rgb(110, 70, 50);
                  })});
 
     // The four companions (a new game gives them graphics 34 to 37).

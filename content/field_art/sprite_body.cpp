@@ -274,7 +274,7 @@ void drawBody(Cell& c, const PersonLook& l, int facing, int pose) {
     const Rgb jacket = l.sleeves ? l.sleeves : top;
     const Rgb jacketD = shade(jacket, 0.75);
     const Rgb skin = l.skin;
-    const bool dress = l.outfit == Outfit::Dress;
+    const bool dress = l.outfit == Outfit::Dress || l.outfit == Outfit::LongDress;
     const bool coat = l.outfit == Outfit::Coat || l.outfit == Outfit::Robe;
     const Rgb lower = dress ? top : l.bottom;
     const int swing = pose == 0 ? 1 : (pose == 2 ? -1 : 0);
@@ -330,12 +330,20 @@ void drawBody(Cell& c, const PersonLook& l, int facing, int pose) {
     (void)topL;
     // Skirts and long coats cover the top of the legs.
     if (l.outfit == Outfit::Skirt || dress) {
+        // A long dress reaches the ankles and flares a pixel more on each side.
+        const int hem = l.outfit == Outfit::LongDress ? 30 : 27;
         if (facing <= 1) {
-            c.rect(3, 24, 10, 4, lower);
-            c.rect(2, 27, 12, 1, shade(lower, 0.75));
+            c.rect(3, 24, 10, hem - 23, lower);
+            if (hem > 27) c.rect(2, 28, 12, hem - 28, lower);
+            c.rect(2, hem, 12, 1, shade(lower, 0.75));
         } else {
-            c.rect(4, 24, 8, 4, lower);
-            c.rect(3, 27, 10, 1, shade(lower, 0.75));
+            c.rect(4, 24, 8, hem - 23, lower);
+            if (hem > 27) c.rect(3, 28, 10, hem - 28, lower);
+            c.rect(3, hem, 10, 1, shade(lower, 0.75));
+        }
+        if (l.apron && hem > 27) {
+            if (facing == 0) c.rect(5, 26, 6, hem - 26, l.apron);
+            if (facing >= 2) c.rect(9, 26, 2, hem - 26, l.apron);
         }
     }
     if (coat) {
@@ -374,8 +382,8 @@ void drawLegs(Cell& c, const PersonLook& l, int facing, int pose) {
         c.feetPx(x + 1, sole - lift, shade(shoe, 0.8));
         c.feetPx(x, sole - 1 - lift, shoeL);
     };
-    if (l.outfit == Outfit::Robe) {
-        // Only the shoes peek out under a robe.
+    if (l.outfit == Outfit::Robe || l.outfit == Outfit::LongDress) {
+        // Only the shoes peek out under a robe or a long dress.
         const int s = pose == 0 ? 1 : (pose == 2 ? -1 : 0);
         if (facing <= 1) {
             c.feetPx(5 - s, 31, shoe), c.feetPx(6 - s, 31, shoe);

@@ -10,7 +10,7 @@ using art::Rgb;
 
 enum class Hair { Short, Bob, Spiky, Long, Ponytail, Pigtails, Bun, Bald, Mohawk };
 enum class Hat { None, Cap, StrawHat, Helmet, ChefHat, TopHat, Bandana, Hood };
-enum class Outfit { Pants, Shorts, Skirt, Dress, Coat, Robe };
+enum class Outfit { Pants, Shorts, Skirt, Dress, LongDress, Coat, Robe };
 
 struct PersonLook {
     Rgb skin = 0xF2C8A0;

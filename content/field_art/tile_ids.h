@@ -56,6 +56,8 @@ enum : int {
     FishRack,
     Mailbox,
     Boat,
+    BarrelOnSand,
+    CrateOnSand,
     RedRidgeL = 64,
     RedRidgeM,
     RedRidgeR,

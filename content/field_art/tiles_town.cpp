@@ -69,6 +69,62 @@ void window(Tile& t, int y0) {
     t.hline(2, 13, y0 + 8, shade(kTimber, 1.2));
 }
 
+void sand(Tile& t) {
+    paintEarth(t, kSand, 6);
+}
+
+void barrel(Tile& t) {
+    t.shadow(2, 13, 13, 3);
+    t.stamp([](Tile& k) {
+        k.ellipse(8, 8.5, 5.5, 6.5, kWood);
+        k.rect(3, 4, 10, 10, kWood);
+        k.vline(4, 4, 13, shade(kWood, 1.25));
+        k.vline(11, 4, 13, shade(kWood, 0.7));
+        k.hline(3, 12, 5, rgb(90, 90, 100));
+        k.hline(3, 12, 11, rgb(90, 90, 100));
+        k.ellipse(8, 3.5, 5, 1.8, shade(kWood, 0.8));
+    });
+}
+
+void crate(Tile& t) {
+    t.shadow(2, 13, 14, 3);
+    t.stamp([](Tile& k) {
+        k.rect(2, 2, 12, 12, shade(kWood, 1.1));
+        k.rect(3, 3, 10, 10, kWood);
+        for (int i = 0; i < 10; ++i) {
+            k.px(3 + i, 3 + i, shade(kWood, 0.7));
+            k.px(12 - i, 3 + i, shade(kWood, 0.85));
+        }
+    });
+}
+
+// The plaza's fountain: a round stone basin with a rim, a pillar in the middle, and a jet
+// that rises from the pillar and falls back into the basin on both sides (two frames).
+void fountain(Tile& t, int frame) {
+    t.shadow(0, 12, 16, 4);
+    t.stamp([frame](Tile& k) {
+        const Rgb rim = shade(kStone, 1.2), wall = shade(kStone, 0.85);
+        k.ellipse(8, 11, 8, 4.6, wall); // the basin's outer wall
+        k.rect(0, 9, 16, 3, wall);
+        k.ellipse(8, 9, 8, 4.2, rim); // the rim seen from above
+        k.ellipse(8, 9, 6.2, 2.8, kSea.base);
+        k.ellipse(8, 8.6, 4.8, 1.6, kSea.light);
+        k.hline(2, 13, 13, shade(kStone, 0.65)); // the foot of the wall
+        k.rect(7, 3, 2, 6, rim);                 // the pillar
+        k.px(7, 3, shade(kStone, 1.35));
+        k.ellipse(8, 3, 2.2, 1.2, wall); // the little bowl on top
+    });
+    // Water over the stone, without a rim of its own.
+    const Rgb jet = kSea.foam, drop = kSea.light;
+    t.vline(8, 0, 2, jet);
+    t.px(7, 0, jet);
+    const int h = frame % 2;
+    t.px(6 - h, 1, jet), t.px(10 + h, 1, jet);
+    t.px(5 - h, 3 + h, drop), t.px(11 + h, 3 + h, drop);
+    t.px(4 - h, 5 + h, drop), t.px(12 + h, 5 + h, drop);
+    t.px(4, 8 + h, jet), t.px(11, 9 - h, jet), t.px(7 + h, 10, jet);
+}
+
 // Roof tiles: rows of shingles; part 0 ridge, 1 slope, 2 eave; side -1 left end, 1 right end.
 void roof(Tile& t, Rgb c, int part, int side) {
     for (int y = 0; y < 16; ++y) {
@@ -246,34 +302,21 @@ Tileset townTiles() {
         });
         d.blocked = d.solidObject = true;
     }
-    {
-        auto& d = s.add(Barrel, "barrel", [](Tile& t, int) {
-            cobble(t);
-            t.shadow(2, 13, 13, 3);
-            t.stamp([](Tile& k) {
-                k.ellipse(8, 8.5, 5.5, 6.5, kWood);
-                k.rect(3, 4, 10, 10, kWood);
-                k.vline(4, 4, 13, shade(kWood, 1.25));
-                k.vline(11, 4, 13, shade(kWood, 0.7));
-                k.hline(3, 12, 5, rgb(90, 90, 100));
-                k.hline(3, 12, 11, rgb(90, 90, 100));
-                k.ellipse(8, 3.5, 5, 1.8, shade(kWood, 0.8));
-            });
-        });
-        d.blocked = d.solidObject = true;
-    }
-    {
-        auto& d = s.add(Crate, "crate", [](Tile& t, int) {
-            cobble(t);
-            t.shadow(2, 13, 14, 3);
-            t.stamp([](Tile& k) {
-                k.rect(2, 2, 12, 12, shade(kWood, 1.1));
-                k.rect(3, 3, 10, 10, kWood);
-                for (int i = 0; i < 10; ++i) {
-                    k.px(3 + i, 3 + i, shade(kWood, 0.7));
-                    k.px(12 - i, 3 + i, shade(kWood, 0.85));
-                }
-            });
+    // Barrels and crates stand in the streets and on the beach: each is painted over the ground
+    // it stands on, so no cobbles show on the sand.
+    const struct {
+        int id;
+        const char* name;
+        void (*ground)(Tile&);
+        void (*thing)(Tile&);
+    } goods[] = {{Barrel, "barrel", cobble, barrel},
+                 {Crate, "crate", cobble, crate},
+                 {BarrelOnSand, "barrel on sand", sand, barrel},
+                 {CrateOnSand, "crate on sand", sand, crate}};
+    for (const auto& g : goods) {
+        auto& d = s.add(g.id, g.name, [g](Tile& t, int) {
+            g.ground(t);
+            g.thing(t);
         });
         d.blocked = d.solidObject = true;
     }
@@ -291,18 +334,7 @@ Tileset townTiles() {
     {
         auto& d = s.add(Fountain, "fountain", [](Tile& t, int f) {
             cobble(t);
-            t.stamp([f](Tile& k) {
-                k.ellipse(8, 9, 7.5, 6, shade(kStone, 1.1));
-                k.ellipse(8, 9, 6, 4.5, kSea.base);
-                k.rect(7, 3, 2, 7, shade(kStone, 1.2));
-                const int h = f % 2;
-                k.px(7 - h, 1, kSea.foam);
-                k.px(9 + h, 1, kSea.foam);
-                k.px(5 - h, 3 + h, kSea.light);
-                k.px(10 + h, 3 + h, kSea.light);
-                k.px(4, 8 + h, kSea.foam);
-                k.px(11, 9 - h, kSea.foam);
-            });
+            fountain(t, f);
         });
         d.blocked = true;
         d.frames = 2;

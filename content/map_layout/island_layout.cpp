@@ -30,11 +30,14 @@ bool isLand(const MapDraft& m, int x, int y) {
     return t >= 0 && !(t >= Sea && t < Sea + int{tiles::kShoreCount});
 }
 
-// A road from (x0, y0) across to x1, then down or up to y1.
+// A road from (x0, y0) across to x1, then down or up to y1. A road that only goes down or up
+// starts with a tile of the vertical road, not with a stub of the horizontal one.
 void road(MapDraft& m, int x0, int y0, int x1, int y1) {
     const int sx = x1 >= x0 ? 1 : -1;
+    const bool acrossToo = x0 != x1;
     for (int x = x0; x != x1 + sx; x += sx) {
-        m.setGround(x, y0, m.ground(x, y0) == Sea ? BridgeH : Road);
+        const bool sea = m.ground(x, y0) == Sea;
+        m.setGround(x, y0, acrossToo ? (sea ? BridgeH : Road) : (sea ? BridgeV : RoadV));
     }
     const int sy = y1 >= y0 ? 1 : -1;
     for (int y = y0; y != y1 + sy; y += sy) {

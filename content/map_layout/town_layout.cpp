@@ -132,8 +132,8 @@ MapDraft town() {
     m.fill(132, 142, 137, 144, Ice);
     m.setGround(130, 141, FishRack);
     m.setGround(131, 141, FishRack);
-    m.setGround(104, 141, Barrel);
-    m.setGround(105, 141, Crate);
+    m.setGround(104, 141, BarrelOnSand);
+    m.setGround(105, 141, CrateOnSand);
     // The pier, broken one plank short of its end: a gap for a long jump.
     m.fill(120, 146, 121, 149, Pier);
     m.fill(120, 151, 121, 155, Pier);

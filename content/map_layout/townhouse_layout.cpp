@@ -89,7 +89,7 @@ MapDraft townHouse() {
     m.setGround(45, 43, Chair);
     m.setGround(50, 46, Oven);
     m.setGround(46, 36, Crates);
-    m.addEvent("mother", 46, 45, walker(7, 7, 41, 44, 50, 47, 4));
+    m.addEvent("mother", 46, 45, walker(29, 7, 41, 44, 50, 47, 4));
     m.addEvent("cat", 42, 46, walker(41, 8, 41, 44, 50, 47, 2));
     {
         Event& e = m.addEvent("loft chest", 50, 36, tileThing(ChestClosed, 30));

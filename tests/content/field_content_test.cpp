@@ -30,6 +30,8 @@ struct Surface {
         if (loaded) s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
     }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
     ~Surface() { SDL_FreeSurface(s); }
     uint32_t rgb(int x, int y) const {
         const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
@@ -71,15 +73,19 @@ TEST(FieldPictures, HaveTheSizesTheFieldCutsThemInto) {
     }
 }
 
-TEST(CharacterSheet, IsPackedAndHoldsEveryPoseOfTheCompanions) {
+// The character sheet as the field expands it (no picture when it is not stored compressed).
+Surface loadCharacterSheet() {
     std::ifstream in(kGame + "/system/chargrp.png", std::ios::binary);
     const std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_FALSE(packed.empty());
     PackCodec codec;
     std::vector<uint8_t> png;
-    ASSERT_EQ(codec.expand(packed, png), kPackOk) << "the sheet must be stored compressed";
-    Surface sheet(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
-    ASSERT_NE(sheet.s, nullptr);
+    if (packed.empty() || codec.expand(packed, png) != kPackOk) return Surface(nullptr);
+    return Surface(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+}
+
+TEST(CharacterSheet, IsPackedAndHoldsEveryPoseOfTheCompanions) {
+    const Surface sheet = loadCharacterSheet();
+    ASSERT_NE(sheet.s, nullptr) << "the sheet must be stored compressed";
     EXPECT_EQ(sheet.s->w, 48 * 16);
     EXPECT_EQ(sheet.s->h, 16 * 32);
     auto poseHasInk = [&](int image) {
@@ -250,6 +256,26 @@ TEST_P(FirstPlace, EventsAndTilesAreWhereTheFieldCanUseThem) {
         }
         if (e.props.count("p0.trigger") && e.props.at("p0.trigger") == "touch") {
             EXPECT_TRUE(p.walkable(e.x, e.y)) << "a step trigger the party cannot step on";
+        }
+    }
+}
+
+// Every person or animal a page of a place shows is drawn on the character sheet: a graphic
+// left empty would make that event invisible.
+TEST_P(FirstPlace, EveryCharacterGraphicItUsesIsDrawn) {
+    const Place p = readPlace(GetParam());
+    const Surface sheet = loadCharacterSheet();
+    ASSERT_NE(sheet.s, nullptr);
+    for (const EventInfo& e : p.events) {
+        for (int page = 0; page < 4; ++page) {
+            const std::string key = "p" + std::to_string(page) + ".";
+            if (!e.props.count(key + "graphic") || e.flag(key + "drawnAsTile")) continue;
+            const int g = e.props.at(key + "graphic").get<int>();
+            if (g <= 0 || g >= 64) continue; // 0 is not drawn, 600 and 601 are sparkles
+            const int standing = 12 * g + 1;
+            EXPECT_TRUE(sheet.inkIn((standing % 48) * 16, (standing / 48) * 32, 16, 32))
+                << GetParam() << ": " << e.name << " (page " << page << ") shows graphic " << g
+                << ", which the sheet leaves empty";
         }
     }
 }

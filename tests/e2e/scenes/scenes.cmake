@@ -52,10 +52,11 @@ nl_add_e2e_scene(NAME island_walk SCRIPT scripts/island_walk.txt FRAMES 1000
                  SHOTS 512 522 560 622 700 900 1000 ARGS --new-game)
 
 # The thug's scripted battle from the town's story: his challenge (222), the battle with the red
-# opening (250), みなみ falling (380), the retry prompt (400), the thug falling in the second
-# round (560), his parting words (580) and the beach without him (700).
-nl_add_e2e_scene(NAME thug_battle SCRIPT scripts/thug_battle.txt FRAMES 700 SEED 4
-                 SHOTS 222 250 380 400 560 580 700 ARGS --new-game)
+# opening (260), his なぐる with its popup (300), みなみ's ブレイク (350), the retry prompt after
+# she falls (450), his parting words after the second round (640) and the beach without him
+# (700).
+nl_add_e2e_scene(NAME thug_battle SCRIPT scripts/thug_battle.txt FRAMES 700 SEED 5
+                 SHOTS 222 260 300 350 450 640 700 ARGS --new-game)
 
 # しば joins in the forest, the new game begun beside him (--start): the forest's greeting (55),
 # his first words with his portrait (100), both portraits (140), the joining (230) and the pond
