@@ -3,9 +3,7 @@
 
 #include "party/game_ids.h"
 #include "platform/service.h"
-#include "ui/notifier.h"
 #include "ui/sjis.h"
-#include "ui/sound_effects.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,12 +62,6 @@ std::string GameState::materialName(int material) {
         "しいのみ",   "まくのみ", "フェノール",   "アセトン",   "モルホリン",
         "アスピリン", "コカイン", "ダークマター", "クリスタル", "にこちゃん"};
     return material >= 0 && material < kMaterialKinds ? toSjis(kNames[material]) : std::string();
-}
-
-int GameState::refuse(const char* utf8Message) {
-    playSoundEffect(sound::kRefused);
-    notifyPlayer(toSjis(utf8Message));
-    return 1;
 }
 
 FieldLink& GameState::field() {

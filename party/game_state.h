@@ -17,6 +17,17 @@
 #include <string>
 #include <vector>
 
+// What a rule of the game answers: done, or refused with the reason (UTF-8 words for the
+// player, or nullptr when the refusal needs none). The rules never show anything; the scene
+// that asked plays the refusal sound and shows the words.
+struct RuleOutcome {
+    bool refused = false;
+    const char* reason = nullptr;
+
+    static RuleOutcome done() { return {}; }
+    static RuleOutcome refusal(const char* utf8Reason = nullptr) { return {true, utf8Reason}; }
+};
+
 class GameState {
 public:
     // The state uses the game's event flags and chance numbers; both outlive it.
@@ -61,10 +72,11 @@ public:
     void newGame(bool keepClearCount);
     void recomputeStats();
 
-    // Equipment. Results: 0 done, 1 refused (a refusal plays the error sound and tells why).
-    int equipFromBag(int position, int slot, int bagIndex);
-    int equipFromEsp(int position, int slot, int stockIndex);
-    int unequip(int position, int slot);
+    // Equipment. A refusal changes nothing and carries the words the calling scene shows with
+    // the refusal sound (some refusals go without words).
+    RuleOutcome equipFromBag(int position, int slot, int bagIndex);
+    RuleOutcome equipFromEsp(int position, int slot, int stockIndex);
+    RuleOutcome unequip(int position, int slot);
     void equipIntoFirstFreeSlot(int position, int itemId);
 
     // Plain exchanges of two entries (indices outside the tables are ignored).
@@ -107,10 +119,9 @@ public:
     const ItemRecord& itemAt(int id) const { return items.at(id); }
 
 private:
-    int refuse(const char* utf8Message);
     bool validPosition(int p) const { return p >= 0 && p < kPositions; }
     static bool validSlot(int s) { return s >= 0 && s < kUsedSlots; }
-    int unequipInto(int position, int slot);
+    RuleOutcome unequipInto(int position, int slot);
     // The installed field, or the empty field of the defaults while there is none.
     static FieldLink& field();
 

@@ -28,9 +28,9 @@ int rangeRank(int range) {
 
 } // namespace
 
-int GameState::equipFromBag(int position, int slot, int bagIndex) {
+RuleOutcome GameState::equipFromBag(int position, int slot, int bagIndex) {
     if (!validPosition(position) || !validSlot(slot) || bagIndex < 0 || bagIndex >= kBagUsed)
-        return 1;
+        return RuleOutcome::refusal();
     auto& slots = equipment[static_cast<size_t>(position)];
     BagEntry& entry = bag[static_cast<size_t>(bagIndex)];
     const int kind = entry.itemId != 0 ? items.at(entry.itemId).kind() : 0;
@@ -47,50 +47,56 @@ int GameState::equipFromBag(int position, int slot, int bagIndex) {
             for (int k = kKindHead; k <= kKindLegs; ++k) ++perKind[k];
         if (isBodyPieceKind(worn)) ++bodyPieces;
     }
-    if (isArmourKind(kind) && perKind[kind] != 0) return refuse(kOtherPieceFirst);
-    if (kind == kKindWholeBody && bodyPieces > 0) return refuse(kWholeBodyFirst);
+    if (isArmourKind(kind) && perKind[kind] != 0) return RuleOutcome::refusal(kOtherPieceFirst);
+    if (kind == kKindWholeBody && bodyPieces > 0) return RuleOutcome::refusal(kWholeBodyFirst);
 
     EquipSlot& target = slots[static_cast<size_t>(slot)];
-    if (target.itemId != 0 && items.at(target.itemId).isEsp() && unequip(position, slot) != 0)
-        return 1;
+    if (target.itemId != 0 && items.at(target.itemId).isEsp()) {
+        const RuleOutcome cardBack = unequip(position, slot);
+        if (cardBack.refused) return cardBack;
+    }
     std::swap(target, entry);
     recomputeStats();
-    return 0;
+    return RuleOutcome::done();
 }
 
-int GameState::equipFromEsp(int position, int slot, int stockIndex) {
+RuleOutcome GameState::equipFromEsp(int position, int slot, int stockIndex) {
     if (!validPosition(position) || !validSlot(slot) || stockIndex < 0 || stockIndex >= kEspEntries)
-        return 1;
+        return RuleOutcome::refusal();
     // A card with no copies left stays listed but cannot be taken; nothing else changes.
-    if (espStock[static_cast<size_t>(stockIndex)].value <= 0) return 1;
+    if (espStock[static_cast<size_t>(stockIndex)].value <= 0) return RuleOutcome::refusal();
     EquipSlot& target = equipment[static_cast<size_t>(position)][static_cast<size_t>(slot)];
-    if (target.itemId != 0 && unequip(position, slot) != 0) return 1;
+    if (target.itemId != 0) {
+        const RuleOutcome cardBack = unequip(position, slot);
+        if (cardBack.refused) return cardBack;
+    }
     EspEntry& entry = espStock[static_cast<size_t>(stockIndex)];
-    if (entry.value <= 0) return 1;
+    if (entry.value <= 0) return RuleOutcome::refusal();
     target.itemId = entry.itemId;
     target.value = kValueEspCard;
     entry.value = static_cast<int16_t>(std::max(entry.value - 1, 0));
     recomputeStats();
-    return 0;
+    return RuleOutcome::done();
 }
 
-int GameState::unequip(int position, int slot) {
-    if (!validPosition(position) || slot < 0 || slot >= kSlotsPerPosition) return 1;
+RuleOutcome GameState::unequip(int position, int slot) {
+    if (!validPosition(position) || slot < 0 || slot >= kSlotsPerPosition)
+        return RuleOutcome::refusal();
     return unequipInto(position, slot);
 }
 
-int GameState::unequipInto(int position, int slot) {
+RuleOutcome GameState::unequipInto(int position, int slot) {
     EquipSlot& target = equipment[static_cast<size_t>(position)][static_cast<size_t>(slot)];
-    if (target.itemId == 0) return 0;
+    if (target.itemId == 0) return RuleOutcome::done();
     const ItemRecord& item = items.at(target.itemId);
     if (item.isEsp()) {
-        if (item.kind() == kKindUniqueAbility) return refuse(kUniqueAbility);
+        if (item.kind() == kKindUniqueAbility) return RuleOutcome::refusal(kUniqueAbility);
         int index = -1;
         for (int i = 0; i < kEspEntries && index < 0; ++i)
             if (espStock[static_cast<size_t>(i)].itemId == target.itemId) index = i;
         for (int i = 0; i < kEspEntries && index < 0; ++i)
             if (espStock[static_cast<size_t>(i)].itemId == 0) index = i;
-        if (index < 0) return 1;
+        if (index < 0) return RuleOutcome::refusal();
         EspEntry& entry = espStock[static_cast<size_t>(index)];
         entry.itemId = target.itemId;
         entry.value = static_cast<int16_t>(entry.value < 0 ? 1 : std::min(entry.value + 1, 32767));
@@ -99,12 +105,12 @@ int GameState::unequipInto(int position, int slot) {
         int index = -1;
         for (int i = 0; i < kBagUsed && index < 0; ++i)
             if (bag[static_cast<size_t>(i)].itemId == 0) index = i;
-        if (index < 0) return refuse(kBagFull);
+        if (index < 0) return RuleOutcome::refusal(kBagFull);
         bag[static_cast<size_t>(index)] = target;
         target = EquipSlot{};
     }
     recomputeStats();
-    return 0;
+    return RuleOutcome::done();
 }
 
 void GameState::swapBagEntries(int a, int b) {

@@ -21,15 +21,13 @@ TEST_F(Equipment, UnequipWithAFullBagKeepsTheItem) {
     state.recomputeStats();
     const int attack = member(0)[kMemberAttack];
 
-    EXPECT_EQ(state.unequip(0, 1), 1);
-    expectRefusal(kBagFull);
+    expectRefusal(state.unequip(0, 1), kBagFull);
     EXPECT_EQ(slot(0, 1).itemId, kSword);
     EXPECT_EQ(slot(0, 1).value, 17);
     EXPECT_EQ(member(0)[kMemberAttack], attack);
 
     bagAt(40) = {};
-    EXPECT_EQ(state.unequip(0, 1), 0);
-    expectNoRefusal();
+    expectDone(state.unequip(0, 1));
     EXPECT_EQ(bagAt(40).itemId, kSword);
     EXPECT_EQ(bagAt(40).value, 17); // the durability travels with the item
     EXPECT_EQ(slot(0, 1).itemId, 0);
@@ -61,15 +59,13 @@ TEST_F(Equipment, ArmourKindsAndTheWholeBodyPiece) {
         const EquipSlot before = slot(0, 5);
         bagAt(3) = {static_cast<int16_t>(c.item), -32};
 
-        const int result = state.equipFromBag(0, 5, 3);
+        const RuleOutcome result = state.equipFromBag(0, 5, 3);
         if (c.refusal != nullptr) {
-            EXPECT_EQ(result, 1);
-            expectRefusal(c.refusal);
+            expectRefusal(result, c.refusal);
             EXPECT_EQ(slot(0, 5).itemId, before.itemId);
             EXPECT_EQ(bagAt(3).itemId, c.item);
         } else {
-            EXPECT_EQ(result, 0);
-            expectNoRefusal();
+            expectDone(result);
             EXPECT_EQ(slot(0, 5).itemId, c.item);
             EXPECT_EQ(bagAt(3).itemId, before.itemId); // what the slot held goes to the bag
         }
@@ -81,7 +77,7 @@ TEST_F(Equipment, EquipFromBagAddsBonusesAndUnequipsAnEspCardFirst) {
     slot(0, 4) = {kFire, kValueEspCard};
     bagAt(0) = {kSuit, -32};
     const int maxHp = member(0)[kMemberMaxHp];
-    EXPECT_EQ(state.equipFromBag(0, 4, 0), 0);
+    expectDone(state.equipFromBag(0, 4, 0));
     EXPECT_EQ(slot(0, 4).itemId, kSuit);
     EXPECT_EQ(bagAt(0).itemId, 0); // the card went to the ESP stock, not into the bag
     EXPECT_EQ(espAt(0).itemId, kFire);
@@ -92,17 +88,14 @@ TEST_F(Equipment, EquipFromBagAddsBonusesAndUnequipsAnEspCardFirst) {
 
 TEST_F(Equipment, TheUniqueAbilityNeverLeavesItsSlot) {
     ASSERT_EQ(slot(0, 0).itemId, 501);
-    EXPECT_EQ(state.unequip(0, 0), 1);
-    expectRefusal(kUnique);
+    expectRefusal(state.unequip(0, 0), kUnique);
     EXPECT_EQ(slot(0, 0).itemId, 501);
 
     // Not by equipping something over it either.
     espAt(0) = {kFire, 2};
-    EXPECT_EQ(state.equipFromEsp(0, 0, 0), 1);
-    expectRefusal(kUnique);
+    expectRefusal(state.equipFromEsp(0, 0, 0), kUnique);
     bagAt(0) = {kSword, 30};
-    EXPECT_EQ(state.equipFromBag(0, 0, 0), 1);
-    expectRefusal(kUnique);
+    expectRefusal(state.equipFromBag(0, 0, 0), kUnique);
     EXPECT_EQ(slot(0, 0).itemId, 501);
     EXPECT_EQ(espAt(0).value, 2);
     EXPECT_EQ(bagAt(0).itemId, kSword);
@@ -113,33 +106,31 @@ TEST_F(Equipment, EspCardsMoveBetweenStockAndSlots) {
     espAt(0) = {kFire, 1};
     espAt(1) = {kThunder, 0}; // listed, but no copy left
 
-    EXPECT_EQ(state.equipFromEsp(0, 3, 1), 1);
-    expectNoRefusal(); // refused without a message
+    expectSilentRefusal(state.equipFromEsp(0, 3, 1));
     EXPECT_EQ(slot(0, 3).itemId, 0);
 
-    EXPECT_EQ(state.equipFromEsp(0, 3, 0), 0);
+    expectDone(state.equipFromEsp(0, 3, 0));
     EXPECT_EQ(slot(0, 3).itemId, kFire);
     EXPECT_EQ(slot(0, 3).value, kValueEspCard);
     EXPECT_EQ(espAt(0).itemId, kFire); // the entry stays at count 0
     EXPECT_EQ(espAt(0).value, 0);
 
     // A count-0 card refused over an occupied slot leaves that slot alone.
-    EXPECT_EQ(state.equipFromEsp(0, 3, 1), 1);
+    expectSilentRefusal(state.equipFromEsp(0, 3, 1));
     EXPECT_EQ(slot(0, 3).itemId, kFire);
 
     // Unequipping returns the card to its own entry; a new id takes the first free entry.
-    EXPECT_EQ(state.unequip(0, 3), 0);
+    expectDone(state.unequip(0, 3));
     EXPECT_EQ(espAt(0).value, 1);
     slot(0, 4) = {kHeal, kValueEspCard};
-    EXPECT_EQ(state.unequip(0, 4), 0);
+    expectDone(state.unequip(0, 4));
     EXPECT_EQ(espAt(2).itemId, kHeal);
     EXPECT_EQ(espAt(2).value, 1); // an empty entry (count -1) becomes count 1
 
     // With every entry taken by other ids the card stays, without a message.
     for (int i = 0; i < kEspEntries; ++i) espAt(i) = {static_cast<int16_t>(100 + i), 1};
     slot(0, 4) = {kHeal, kValueEspCard};
-    EXPECT_EQ(state.unequip(0, 4), 1);
-    expectNoRefusal();
+    expectSilentRefusal(state.unequip(0, 4));
     EXPECT_EQ(slot(0, 4).itemId, kHeal);
 }
 

@@ -84,15 +84,24 @@ protected:
         for (int s = 1; s < kSlotsPerPosition; ++s) slot(0, s) = EquipSlot{};
         state.recomputeStats();
     }
-    // Expects exactly one refusal with this message and the error sound.
-    void expectRefusal(const char* utf8) {
-        ASSERT_EQ(notifier.notices.size(), 1u);
-        EXPECT_EQ(notifier.notices[0], utf8);
-        EXPECT_EQ(playedSounds, std::vector<int>{sound::kRefused});
-        notifier.notices.clear();
-        playedSounds.clear();
+    // Expects a refusal with these words; the rule itself shows and plays nothing.
+    void expectRefusal(const RuleOutcome& outcome, const char* utf8) {
+        EXPECT_TRUE(outcome.refused);
+        ASSERT_NE(outcome.reason, nullptr);
+        EXPECT_STREQ(outcome.reason, utf8);
+        expectNothingShown();
     }
-    void expectNoRefusal() {
+    // A refusal that goes without words.
+    void expectSilentRefusal(const RuleOutcome& outcome) {
+        EXPECT_TRUE(outcome.refused);
+        EXPECT_EQ(outcome.reason, nullptr);
+        expectNothingShown();
+    }
+    void expectDone(const RuleOutcome& outcome) {
+        EXPECT_FALSE(outcome.refused);
+        expectNothingShown();
+    }
+    void expectNothingShown() {
         EXPECT_TRUE(notifier.notices.empty());
         EXPECT_TRUE(playedSounds.empty());
     }
