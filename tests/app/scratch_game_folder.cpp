@@ -13,12 +13,8 @@
 
 namespace fs = std::filesystem;
 
-ScratchGameFolder::ScratchGameFolder(const std::string& name, const std::map<int, int>& overrides) {
-    // The process id keeps runs of the suite apart that share the temporary folder (two build
-    // folders tested at once on one machine).
-    path_ = fs::path(testing::TempDir()) /
-            ("nightlark_" + name + "_" + std::to_string(static_cast<long>(::getpid())));
-    fs::remove_all(path_);
+ScratchGameFolder::ScratchGameFolder(const std::string& name, const std::map<int, int>& overrides)
+    : folder_(name), path_(folder_.path()) {
     fs::create_directories(path_ / "system");
     fs::create_directories(path_ / "img");
     fs::create_directories(path_ / "shot");
@@ -39,10 +35,7 @@ ScratchGameFolder::ScratchGameFolder(const std::string& name, const std::map<int
     writeSettings(overrides);
 }
 
-ScratchGameFolder::~ScratchGameFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
+ScratchGameFolder::~ScratchGameFolder() = default;
 
 void ScratchGameFolder::writeSettings(const std::map<int, int>& overrides) const {
     std::map<int, int> slots = {{0, 1}, {1, 1}, {4, 1}, {5, 1}, {7, 1}};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/render/surface.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <map>
@@ -21,6 +22,7 @@ public:
     void writeSettings(const std::map<int, int>& overrides) const;
 
 private:
+    UniqueTempFolder folder_;
     std::filesystem::path path_;
 };
 

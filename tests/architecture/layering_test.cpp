@@ -1,6 +1,8 @@
 // Keeps the game's layers in order: every quoted include of a game folder is read from the
 // sources and checked against the layer it lives in, so an upward include or a scene that
 // reaches into another scene fails here, whoever writes it.
+#include "tests/support/unique_temp_folder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -129,8 +131,8 @@ TEST(Layering, SettingsDialogStandsAlone) {
 
 // The checker itself: a scratch tree with good includes and four bad ones.
 TEST(Layering, CheckerCatchesUpwardAndSidewaysIncludes) {
-    const fs::path root = fs::temp_directory_path() / ("nl_layering_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const UniqueTempFolder scratch("layering");
+    const fs::path root = scratch.path();
     auto write = [&](const std::string& relative, const std::string& text) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << text;
@@ -141,7 +143,6 @@ TEST(Layering, CheckerCatchesUpwardAndSidewaysIncludes) {
     write("menu/shop.cpp", "#include \"title/title_scene.h\"\n#include \"ui/input.h\"\n");
     write("title/title_scene.cpp", "#include \"party/game_state.h\"\n");
     const auto violations = findViolations(root, kGameFolders);
-    fs::remove_all(root);
 
     std::vector<std::string> where;
     for (const auto& v : violations) where.push_back(v.where);

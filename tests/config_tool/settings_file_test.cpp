@@ -1,5 +1,6 @@
 // The settings file as the dialog reads, checks and rewrites it.
 #include "config_tool/settings/settings_file.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -15,20 +16,9 @@ using settings::SettingsFile;
 using settings::SettingsStatus;
 
 // A folder of its own for each test, removed afterwards.
-class TempFolder {
+class TempFolder : public UniqueTempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "nl_settings_XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
+    TempFolder() : UniqueTempFolder("settings") {}
 };
 
 std::string readBytes(const fs::path& path) {

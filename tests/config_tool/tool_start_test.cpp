@@ -2,6 +2,7 @@
 // display it says so and ends with status 1 instead of aborting.
 #include "config_tool/settings/settings_file.h"
 #include "tests/support/run_command.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,15 +16,13 @@ namespace {
 // The game forgives the letter case of its folders (data made on a system that does); the
 // settings tool must find the same file.
 TEST(ToolStart, FindsTheSettingsFileWhateverTheLetterCaseOfItsFolder) {
-    const fs::path root =
-        fs::path(testing::TempDir()) / ("nl_config_case_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const UniqueTempFolder scratch("config_case");
+    const fs::path root = scratch.path();
     fs::create_directories(root / "SYSTEM");
     const fs::path before = fs::current_path();
     fs::current_path(root);
     const fs::path found = settings::nativePath(settings::kGamePath);
     fs::current_path(before);
-    fs::remove_all(root);
     EXPECT_EQ(found, fs::path("SYSTEM/nlconfig.inf"));
 }
 

@@ -1,6 +1,8 @@
 // The generated table art: every picture the built enemy picture definitions and effect list
 // name exists with exactly the size the game will cut it into, the material icons are twenty
 // drawn 16 x 16 icons, and the generator follows a modder's changed tables.
+#include "tests/support/unique_temp_folder.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <algorithm>
@@ -145,9 +147,8 @@ TEST(TableArt, MaterialIconsAreTwentyDrawnIcons) {
 // A modder's tables: other sizes, more tiles, an unknown creature, a two-row effect sheet and
 // an effect nobody drew before. The generator must follow them exactly.
 TEST(TableArt, GeneratorFollowsChangedTables) {
-    const fs::path dir = fs::temp_directory_path() / "nl_table_art_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const UniqueTempFolder scratch("table_art");
+    const fs::path dir = scratch.path();
     std::ofstream(dir / "pictures.txt") << "id w h extra file comment\n---\n"
                                            "1 30 50 2 ene\\cat.png cat\n"
                                            "2 64 33 1 ene\\newfoe.png new\n"
@@ -169,9 +170,8 @@ TEST(TableArt, GeneratorFollowsChangedTables) {
 }
 
 TEST(TableArt, GeneratorRefusesBrokenTables) {
-    const fs::path dir = fs::temp_directory_path() / "nl_table_art_broken";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const UniqueTempFolder scratch("table_art_broken");
+    const fs::path dir = scratch.path();
     std::ofstream(dir / "pictures.txt") << "---\n1 48 forty 1 ene\\cat.png cat\n";
     std::ofstream(dir / "effects.txt") << "---\n0 8 3 48 48 slash.png s\n"; // 8 tiles in 3 rows
     const std::string command = std::string("\"") + NL_TABLE_ART + "\" \"" + dir.string() +
@@ -180,7 +180,6 @@ TEST(TableArt, GeneratorRefusesBrokenTables) {
     const int status = std::system(command.c_str());
     EXPECT_NE(status, 0);
     EXPECT_FALSE(fs::exists(dir / "game" / "ene" / "cat.png"));
-    fs::remove_all(dir);
 }
 
 } // namespace

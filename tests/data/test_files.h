@@ -1,6 +1,8 @@
 // A scratch game folder per test, and small helpers to put bytes into it and read them back.
 #pragma once
 
+#include "tests/support/unique_temp_folder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,22 +14,8 @@
 
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        // The process id keeps suites apart that run at once on one machine.
-        path_ = std::filesystem::temp_directory_path() /
-                ("nl_data_" + name + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-
-    std::string root() const { return path_.string(); }
-    std::filesystem::path file(const std::string& relative) const { return path_ / relative; }
+    std::string root() const { return folder_.string(); }
+    std::filesystem::path file(const std::string& relative) const { return folder_ / relative; }
 
     void write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
         std::filesystem::create_directories(file(relative).parent_path());
@@ -46,13 +34,18 @@ public:
     // Every regular file under the folder, relative and with slashes.
     std::vector<std::string> listing() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(path_)) {
-            if (e.is_regular_file()) names.push_back(e.path().lexically_relative(path_).string());
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder_.path())) {
+            if (e.is_regular_file())
+                names.push_back(e.path().lexically_relative(folder_.path()).string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
 
 private:
-    std::filesystem::path path_;
+    static std::string testName() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return info == nullptr ? "data" : std::string("data_") + info->name();
+    }
+    UniqueTempFolder folder_{testName()};
 };

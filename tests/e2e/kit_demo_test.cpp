@@ -4,6 +4,7 @@
 #include "platform/headless/png_file.h"
 #include "platform/render/surface.h"
 #include "tests/support/run_command.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <array>
 #include <cstdio>
@@ -21,17 +22,6 @@ namespace {
 
 class KitDemoRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(testing::TempDir()) /
-               (std::string("kit_demo_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
     CommandResult runner(const std::string& args) {
         return runCommand(std::string(KIT_DEMO_RUN) + " --game " + dir_.string() + " " + args);
     }
@@ -42,7 +32,8 @@ protected:
         EXPECT_TRUE(loadPng(file(name), s, error)) << error;
         return s;
     }
-    fs::path dir_;
+    UniqueTempFolder scratch_{"kit_demo"};
+    fs::path dir_ = scratch_.path();
 };
 
 constexpr uint32_t rgb(int r, int g, int b) {

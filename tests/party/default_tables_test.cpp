@@ -4,6 +4,7 @@
 #include "party/game_state.h"
 #include "party/game_table_files.h"
 #include "party/table_loader.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ protected:
     SeededRandom random{7};
     GameState state{flags, random};
     TableLoadReport report;
+    UniqueTempFolder scratch{"default_tables"};
     std::filesystem::path copy;
 
     void SetUp() override {
@@ -26,20 +28,13 @@ protected:
             << "system/joker.orz is missing: the content build did not make it";
         // Loading unpacks each table into a temporary file beside it, and CTest runs these
         // tests side by side: each reads its own copy of the tables.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        copy = fs::path(testing::TempDir()) / (std::string("default_tables_") + info->name());
-        fs::remove_all(copy);
-        fs::create_directories(copy);
+        copy = scratch.path();
         for (const char* folder : {"system", "ene"})
             fs::copy(game / folder, copy / folder, fs::copy_options::recursive);
         const GameFolder folder(copy.string());
         DataScrambler scrambler(folder);
         GameTableFiles files(scrambler, nullptr, folder, nullptr);
         report = loadTables(state, files);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(copy, ignored);
     }
     int kind(int id) const { return state.items.at(id).kind(); }
 };

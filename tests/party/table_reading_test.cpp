@@ -2,6 +2,7 @@
 #include "party/stored_text.h"
 #include "party/table_loader.h"
 #include "party_fixture.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -245,8 +246,8 @@ private:
 };
 
 TEST(TableLoading, LoadsWhatIsThereAndSkipsWhatIsMissing) {
-    const auto root = std::filesystem::temp_directory_path() / "nl_party_tables_test";
-    std::filesystem::remove_all(root);
+    const UniqueTempFolder scratch("party_tables");
+    const std::filesystem::path root = scratch.path();
     std::filesystem::create_directories(root / "system");
     std::filesystem::create_directories(root / "save");
     std::filesystem::create_directories(root / "ene");
@@ -284,7 +285,6 @@ TEST(TableLoading, LoadsWhatIsThereAndSkipsWhatIsMissing) {
     EXPECT_EQ(state.equipment[0][1].itemId, 121);
     EXPECT_EQ(state.equipment[0][1].value, 5);
     EXPECT_EQ(state.catalogue.size(), 599u);
-    std::filesystem::remove_all(root);
 }
 
 TEST(SlotSummary, ByteLayoutRoundTrips) {

@@ -6,6 +6,7 @@
 #include "platform/kit.h"
 #include "platform/scan_codes.h"
 #include "platform/service.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -93,9 +94,8 @@ TEST(HeadlessBackend, FrameLimitAndScriptedCloseEndTheRun) {
 }
 
 TEST(HeadlessBackend, ShotsAndDumpsAreTheFramesPresented) {
-    const std::filesystem::path dir =
-        std::filesystem::path(testing::TempDir()) / "headless_backend_shots";
-    std::filesystem::remove_all(dir);
+    const UniqueTempFolder scratch("headless_backend_shots");
+    const std::filesystem::path dir = scratch.path();
     std::filesystem::create_directories(dir / "dump");
 
     HeadlessOptions options;

@@ -3,6 +3,7 @@
 
 #include "platform/render/bmp_writer.h"
 #include "platform/render/surface.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,20 +13,10 @@
 
 class TempFolder {
 public:
-    TempFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("nl_kit_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
 
 private:
-    std::filesystem::path path_;
+    UniqueTempFolder folder_{"kit"};
 };
 
 // 24-bit BMP: the alpha of the surface is dropped.

@@ -1,5 +1,6 @@
 // Game paths reach the host's files whatever letter case the game spells them in.
 #include "platform/native_path.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,7 @@ class NativePath : public ::testing::Test {
 protected:
     void SetUp() override {
         // One folder per test: CTest runs the cases of this file side by side.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::path(testing::TempDir()) / (std::string("native_path_") + info->name());
-        fs::remove_all(root_);
+        root_ = scratch_.path();
         fs::create_directories(root_ / "Org" / "Drums");
         std::ofstream(root_ / "Org" / "Wave100.dat") << "x";
         previous_ = fs::current_path();
@@ -23,6 +22,7 @@ protected:
     }
     void TearDown() override { fs::current_path(previous_); }
 
+    UniqueTempFolder scratch_{"native_path"};
     fs::path root_;
     fs::path previous_;
 };

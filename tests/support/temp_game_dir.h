@@ -2,6 +2,8 @@
 // fresh under the system's temporary folder, made the working folder, removed afterwards.
 #pragma once
 
+#include "tests/support/unique_temp_folder.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,16 +13,13 @@
 class TempGameDir {
 public:
     TempGameDir() {
-        namespace fs = std::filesystem;
-        char pattern[] = "/tmp/nl-test-XXXXXX";
-        root_ = ::mkdtemp(pattern);
-        previous_ = fs::current_path();
-        fs::current_path(root_);
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(root_);
     }
     ~TempGameDir() {
+        // Leave the folder before it goes (the member's destructor removes it).
         std::error_code ignored;
         std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(root_, ignored);
     }
     TempGameDir(const TempGameDir&) = delete;
     TempGameDir& operator=(const TempGameDir&) = delete;
@@ -40,7 +39,8 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
 private:
-    std::filesystem::path root_;
+    UniqueTempFolder folder_{"game"};
+    std::filesystem::path root_ = folder_.path();
     std::filesystem::path previous_;
 };
 

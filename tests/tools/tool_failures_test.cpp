@@ -1,6 +1,7 @@
 // nlorg2wav and nldata as a modder meets them: a missing or unwritable file is a failure with a
 // message that names it, never a quiet success; help is not an error.
 #include "tests/support/run_command.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,22 +15,12 @@ namespace {
 
 class ToolFailures : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(testing::TempDir()) /
-               (std::string("tools_") + info->name() + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
     // Runs a tool from the scratch folder, as a user in their own folder would.
     CommandResult run(const char* tool, const std::string& args) const {
         return runCommand("cd " + dir_.string() + " && " + tool + " " + args);
     }
-    fs::path dir_;
+    UniqueTempFolder scratch_{"tools"};
+    fs::path dir_ = scratch_.path();
 };
 
 const std::string kGame = NL_GAME_DIR;

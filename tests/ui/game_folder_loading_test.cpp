@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "platform/service.h"
 #include "tests/platform/fake_backend.h"
+#include "tests/support/unique_temp_folder.h"
 #include "ui/load_image.h"
 
 #include <SDL.h>
@@ -15,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GameFolderLoading, LoadImageReadsFromTheInstalledFolder) {
-    const fs::path root = fs::path(testing::TempDir()) / "nl_game_folder_loading";
-    fs::remove_all(root);
+    const UniqueTempFolder scratch("game_folder_loading");
+    const fs::path root = scratch.path();
     fs::create_directories(root / "img");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
@@ -34,7 +35,6 @@ TEST(GameFolderLoading, LoadImageReadsFromTheInstalledFolder) {
         EXPECT_NE(LoadImage("img\\lamp.png"), -1);
     }
     DxEnd();
-    fs::remove_all(root);
 }
 
 } // namespace

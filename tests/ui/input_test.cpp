@@ -2,6 +2,7 @@
 #include "data/game_folder.h"
 #include "platform/scan_codes.h"
 #include "platform/service.h"
+#include "tests/support/unique_temp_folder.h"
 #include "ui/input.h"
 #include "ui/sjis.h"
 
@@ -131,9 +132,8 @@ TEST(KeyCast, ShortDamagedAndDirectionEditingFiles) {
 // The key-cast file lives in the game folder that is installed, whatever the working folder.
 TEST(KeyCast, SavedAndReadInTheInstalledGameFolder) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(testing::TempDir()) / "keycast_in_game_folder";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const UniqueTempFolder scratch("keycast_in_game_folder");
+    const fs::path root = scratch.path();
     GameFolder folder(root.string());
     Service<GameFolder>::Scope scope(folder);
 
@@ -143,7 +143,6 @@ TEST(KeyCast, SavedAndReadInTheInstalledGameFolder) {
     EXPECT_TRUE(fs::exists(root / "keycast.ini"));
     const Input loaded(Input::kKeyCastFile);
     EXPECT_EQ(loaded.binding(button::kCircle), 512);
-    fs::remove_all(root);
 }
 
 TEST(KeyCast, ChoiceIsTheLowestJoypadButtonBit) {

@@ -5,6 +5,7 @@
 #include "platform/render/surface.h"
 #include "platform/scan_codes.h"
 #include "platform/service.h"
+#include "tests/support/unique_temp_folder.h"
 #include "ui/input.h"
 
 #include <cstring>
@@ -61,12 +62,8 @@ private:
 class KeyCastScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(testing::TempDir()) / (std::string("keycast_") + info->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         previous_ = fs::current_path();
-        fs::current_path(folder_);
+        fs::current_path(folder_.path());
     }
     void TearDown() override {
         DxEnd();
@@ -87,7 +84,7 @@ protected:
     std::optional<TimelineBackend> backend_;
     std::optional<Service<Backend>::Scope> backendScope_;
     Input input_;
-    fs::path folder_;
+    UniqueTempFolder folder_{"keycast"};
     fs::path previous_;
 };
 

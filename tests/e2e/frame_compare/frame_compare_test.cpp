@@ -3,6 +3,7 @@
 #include "platform/headless/png_file.h"
 #include "tests/e2e/frame_compare/frame_compare.h"
 #include "tests/support/run_command.h"
+#include "tests/support/unique_temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -118,12 +119,7 @@ TEST(FrameCompare, DifferencePictureMarksOnlyTheDifferingPixels) {
 // The tool as the scene tests call it.
 class FrameCompareTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(testing::TempDir()) / (std::string("frame_compare_") + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = scratch_.path(); }
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
     void write(const std::string& name, const Surface& s) {
         std::string error;
@@ -132,6 +128,7 @@ protected:
     CommandResult compare(const std::string& args) {
         return runCommand(std::string(FRAME_COMPARE) + " " + args);
     }
+    UniqueTempFolder scratch_{"frame_compare"};
     fs::path dir_;
 };
 
