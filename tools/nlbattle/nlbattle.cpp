@@ -19,6 +19,7 @@
 #include "platform/executable_folder.h"
 #include "ui/sjis.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,61 +43,130 @@ struct Options {
     bool markdown = false;
 };
 
-int usage() {
-    std::cerr << "usage: nlbattle (--map N | --group ID[,ID...] | --all-maps) [--battles N] "
-                 "[--seed N] [--members 1..4] [--game DIR] [--log] [--markdown]\n";
+const char kUsage[] = "usage: nlbattle (--map N | --group ID[,ID...] | --all-maps) [--battles N] "
+                      "[--seed N] [--members 1..4] [--game DIR] [--log] [--markdown]\n";
+
+const char kHelp[] =
+    "\n"
+    "Fights battles without a screen, with automatic choices on both sides, and prints the win\n"
+    "rate, turns per battle and the damage each fighter took.\n"
+    "\n"
+    "  --map N          the random encounters of map N (0..511)\n"
+    "  --group ID,...   one group of up to 8 enemy ids (1..799), fought as a scripted battle\n"
+    "  --all-maps       every map with random encounters, one report each\n"
+    "  --battles N      how many battles (1000)\n"
+    "  --seed N         the seed of every draw (1)\n"
+    "  --members N      party positions 0..N-1 present with their new-game values\n"
+    "                   (default: the party of a new game)\n"
+    "  --log            the messages of the first battle\n"
+    "  --markdown       table rows for --all-maps\n"
+    "  --game DIR       another game folder (default: the folder nlbattle lives in)\n"
+    "\n"
+    "Exit status: 0 done, 1 a table could not be read or the map has no encounters,\n"
+    "2 wrong arguments.\n";
+
+// A wrong argument: what was wrong, then the usage line.
+int refuse(const std::string& problem) {
+    std::cerr << "nlbattle: " << problem << "\n" << kUsage;
     return 2;
 }
 
 bool parseInt(const char* text, int& out) {
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != 0 || v < -2147483647L || v > 2147483647L) return false;
+    if (end == text || *end != 0 || errno != 0 || v < -2147483647L || v > 2147483647L) return false;
     out = static_cast<int>(v);
     return true;
 }
 
-bool parseGroup(const std::string& text, EnemyList& group) {
+bool parseSeed(const char* text, uint32_t& out) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text, &end, 10);
+    if (end == text || *end != 0 || errno != 0 || text[0] == '-' || v > 0xFFFFFFFFULL) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+std::string quoted(const char* text) {
+    return std::string("\"") + text + "\"";
+}
+
+// Enemy ids 1..799, at most eight of them; empty when the list is good, else what is wrong.
+std::string parseGroup(const std::string& text, EnemyList& group) {
     std::stringstream in(text);
     std::string part;
     size_t n = 0;
     while (std::getline(in, part, ',')) {
         int id = 0;
-        if (n >= group.size() || !parseInt(part.c_str(), id) || id < 0 || id >= 800) return false;
+        if (n >= group.size()) return "--group takes at most 8 enemy ids";
+        if (!parseInt(part.c_str(), id) || id < 1 || id >= EnemyTable::kCount)
+            return "--group: enemy id " + quoted(part.c_str()) + " is not a number 1..799";
         group[n++] = id;
     }
-    return n > 0;
+    if (n == 0 || text.back() == ',') return "--group needs enemy ids, such as --group 26,26";
+    return {};
 }
 
-bool parse(int argc, char** argv, Options& o) {
+// Empty when the options make one run, else the reason they do not.
+std::string parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](int& out) { return i + 1 < argc && parseInt(argv[++i], out); };
+        const bool takesValue = a == "--game" || a == "--map" || a == "--group" ||
+                                a == "--battles" || a == "--seed" || a == "--members";
+        if (takesValue && i + 1 >= argc) return a + " needs a value";
+        const char* value = takesValue ? argv[++i] : "";
         int v = 0;
-        if (a == "--game" && i + 1 < argc) {
-            o.game = argv[++i];
-        } else if (a == "--map" && value(v) && v >= 0 && v < 512) {
+        if (a == "--game") {
+            o.game = value;
+        } else if (a == "--map") {
+            if (!parseInt(value, v) || v < 0 || v >= EncounterTable::kMaps)
+                return "--map needs a map number 0..511, not " + quoted(value);
             o.map = v;
-        } else if (a == "--group" && i + 1 < argc) {
-            if (!parseGroup(argv[++i], o.group)) return false;
+        } else if (a == "--group") {
+            const std::string problem = parseGroup(value, o.group);
+            if (!problem.empty()) return problem;
             o.haveGroup = true;
         } else if (a == "--all-maps") {
             o.allMaps = true;
-        } else if (a == "--battles" && value(v) && v > 0) {
+        } else if (a == "--battles") {
+            if (!parseInt(value, v) || v < 1)
+                return "--battles needs a number of battles above 0, not " + quoted(value);
             o.battles = v;
-        } else if (a == "--seed" && value(v)) {
-            o.seed = static_cast<uint32_t>(v);
-        } else if (a == "--members" && value(v) && v >= 1 && v <= 4) {
+        } else if (a == "--seed") {
+            if (!parseSeed(value, o.seed))
+                return "--seed needs a whole number 0..4294967295, not " + quoted(value);
+        } else if (a == "--members") {
+            if (!parseInt(value, v) || v < 1 || v > kPartyFighters)
+                return "--members needs 1..4 party members, not " + quoted(value);
             o.members = v;
         } else if (a == "--log") {
             o.log = true;
         } else if (a == "--markdown") {
             o.markdown = true;
         } else {
-            return false;
+            return "unknown option " + quoted(a.c_str());
         }
     }
-    return (o.map >= 0) + o.haveGroup + o.allMaps == 1;
+    const int choices = (o.map >= 0) + o.haveGroup + o.allMaps;
+    if (choices == 0) return "say what to fight: --map N, --group ID[,ID...] or --all-maps";
+    if (choices > 1) return "--map, --group and --all-maps go one at a time";
+    return {};
+}
+
+// A group id the enemy table has no fighter for would be a nameless enemy of 0 HP that every
+// battle beats at once; empty when every enemy of the group can fight.
+std::string missingEnemy(const EnemyTable& enemies, const EnemyList& group) {
+    for (const int32_t id : group) {
+        if (id == 0) continue;
+        const EnemyRecord& e = enemies.at(id);
+        if (e.name[0] == 0 && e.words[kEnemyHp] <= 0)
+            return "--group: there is no enemy " + std::to_string(id) + " in the enemy table";
+        if (e.words[kEnemyHp] <= 0)
+            return "--group: enemy " + std::to_string(id) + " has no HP in the enemy table";
+    }
+    return {};
 }
 
 double per(int64_t total, int count) {
@@ -147,7 +217,13 @@ std::string tableRow(int map, const std::string& place, const SimulationReport& 
 
 int main(int argc, char** argv) {
     Options o;
-    if (!parse(argc, argv, o)) return usage();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kUsage << kHelp;
+            return 0;
+        }
+    }
+    if (const std::string problem = parse(argc, argv, o); !problem.empty()) return refuse(problem);
     if (o.game.empty()) o.game = executableFolder().string();
 
     const GameFolder folder(o.game);
@@ -198,6 +274,8 @@ int main(int argc, char** argv) {
         }
         setup.mapId = o.map;
     } else {
+        if (const std::string problem = missingEnemy(state.enemies, o.group); !problem.empty())
+            return refuse(problem);
         setup.group = o.group;
     }
     const auto begin = std::chrono::steady_clock::now();
