@@ -186,18 +186,54 @@ bool checkEnemyNames(const std::string& sjis, const std::string& source) {
     return ok;
 }
 
+const char kUsage[] =
+    "usage: nltables items|maps|enemies|encounters|recipes|pictures|effects SOURCE OUTPUT "
+    "[--pack]\n";
+
+const char kHelp[] =
+    "\n"
+    "Compiles one readable table (UTF-8, the game's token layout, as in content/tables/) into\n"
+    "the file the game reads: Shift-JIS with CR LF line ends, scrambled with --pack (the item\n"
+    "table always is). Every record is read back with the game's own reader: a record the game\n"
+    "would reject or shorten, or a character the glyph set cannot draw, is an error naming the\n"
+    "record, and nothing is written.\n"
+    "\n"
+    "  nltables items tables/items.txt system/joker.orz\n"
+    "  nltables enemies tables/enemies.txt system/spread.orz --pack\n"
+    "\n"
+    "content/README.md describes each table. Exit status: 0 done, 1 refused or a file could not\n"
+    "be read or written, 2 wrong arguments.\n";
+
+bool knownKind(const std::string& kind) {
+    for (const char* k :
+         {"items", "maps", "enemies", "encounters", "recipes", "pictures", "effects"})
+        if (kind == k) return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: nltables items|maps|enemies|encounters|recipes|pictures|effects "
-                     "SOURCE OUTPUT [--pack]\n";
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage << kHelp;
+            return 0;
+        }
+    }
+    const bool packFlag = argc == 5 && std::string(argv[4]) == "--pack";
+    if (argc < 4 || (argc > 4 && !packFlag) || !knownKind(argv[1])) {
+        if (argc >= 2 && !knownKind(argv[1]))
+            std::cerr << "nltables: unknown table kind \"" << argv[1] << "\"\n";
+        else if (argc > 4 && !packFlag)
+            std::cerr << "nltables: unknown option \"" << argv[4] << "\"\n";
+        std::cerr << kUsage;
         return 2;
     }
     const std::string kind = argv[1];
     const std::string source = argv[2];
     const std::string output = argv[3];
-    const bool pack = argc > 4 && std::string(argv[4]) == "--pack";
+    const bool pack = packFlag;
     std::string utf8, sjis;
     if (!readFile(source, utf8)) {
         std::cerr << source << ": cannot be read\n";
