@@ -40,5 +40,6 @@ int main(int argc, char** argv) {
     rest.push_back(argc > 0 ? argv[0] : const_cast<char*>("nightlark-run"));
     for (std::string& a : args) rest.push_back(a.data());
     rest.push_back(nullptr);
-    return runHeadless(static_cast<int>(rest.size()) - 1, rest.data(), runGame, finalGameMode);
+    return runHeadless(static_cast<int>(rest.size()) - 1, rest.data(), runGame, finalGameMode,
+                       "nightlark");
 }

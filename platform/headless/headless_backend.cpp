@@ -35,6 +35,12 @@ bool HeadlessBackend::pumpEvents() {
 }
 
 void HeadlessBackend::present(const Surface& frame) {
+    // The window closes after the frames asked for, even where the game shows frames without
+    // asking for its events (the boot text): frames after the limit are never shown.
+    if (options_.frameLimit > 0 && presented_ >= options_.frameLimit) {
+        closed_ = true;
+        return;
+    }
     ++presented_;
     if (options_.keepLastFrame) lastFrame_ = frame;
     for (size_t i = 0; i < options_.shots.size(); ++i) {

@@ -44,9 +44,23 @@ bool makeFolder(const char* program, const std::filesystem::path& folder) {
     return true;
 }
 
+// The game folder of a run given no --game, as the game finds its own: the folder that holds
+// the game's program. Empty, with the places looked at in `looked`, when there is none.
+std::filesystem::path findGameFolder(const char* gameProgram, std::string& looked) {
+    const std::filesystem::path own = executableFolder();
+    if (gameProgram == nullptr) return own;
+    for (const std::filesystem::path& folder : {own, own / "game"}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(folder / gameProgram, error)) return folder;
+        looked += (looked.empty() ? "" : " or ") + folder.string();
+    }
+    return {};
+}
+
 } // namespace
 
-int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), int (*gameMode)()) {
+int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), int (*gameMode)(),
+                const char* gameProgram) {
     const char* program = argc > 0 ? argv[0] : "nightlark-run";
     RunnerOptions options;
     std::string error;
@@ -87,8 +101,17 @@ int runHeadless(int argc, char** argv, int (*entry)(const char* commandLine), in
     }
 
     std::filesystem::path folder = options.gameFolder;
-    if (folder.empty()) folder = executableFolder();
-    if (!folder.empty() && !enterFolder(folder, "game folder") && !options.gameFolder.empty()) {
+    if (folder.empty()) {
+        std::string looked;
+        folder = findGameFolder(gameProgram, looked);
+        if (folder.empty() && gameProgram != nullptr) {
+            std::fprintf(stderr, "%s: no game folder: %s is not in %s (name one with --game)\n",
+                         program, gameProgram, looked.c_str());
+            return 2;
+        }
+    }
+    if (!folder.empty() && !enterFolder(folder, "game folder") &&
+        (!options.gameFolder.empty() || gameProgram != nullptr)) {
         return 2;
     }
 

@@ -2,6 +2,7 @@
 // switch, the quit paths, screenshots and the doubled display, checked pixel by pixel.
 #include "tests/app/scratch_game_folder.h"
 #include "tests/support/run_command.h"
+#include "tests/support/unique_temp_folder.h"
 #include "ui/sjis.h"
 
 #include <SDL2/SDL.h>
@@ -214,6 +215,44 @@ TEST(ProgramRun, UnusableGlyphSetsFallBackToTheDefaultSetWithAReason) {
         const std::string memory = readDigits(shot(game, 4), kMemoryLineY);
         EXPECT_EQ(firstDifference(bootPicture(5, false, memory), shot(game, 5)), "");
     }
+}
+
+// A run presents exactly the frames asked for, also while the boot text is still growing
+// (the boot steps show their frames without asking for the window's events).
+TEST(ProgramRun, FramesGivenAreTheFramesPresented) {
+    ScratchGameFolder game("frame_limit");
+    for (const int limit : {1, 2, 4, 5, 6}) {
+        SCOPED_TRACE(limit);
+        const RunResult run = runGame(game, "", limit, {});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.frames, limit) << run.output;
+    }
+}
+
+// Without --game the runner finds the game as the build lays it out: the game's program in the
+// runner's own folder or in game/ beside it. Without either it names what it looked for and
+// runs nothing, rather than a game without its files.
+TEST(ProgramRun, WithoutGameTheRunnerFindsTheGameFolderBesideIt) {
+    ScratchGameFolder game("found_game");
+    std::ofstream(game.file("nightlark")) << "the game's program";
+    const UniqueTempFolder build("runner_build");
+    fs::copy_file(NIGHTLARK_RUN, build / "nightlark-run");
+    fs::permissions(build / "nightlark-run", fs::perms::owner_exec, fs::perm_options::add);
+    const std::string runner = (build / "nightlark-run").string();
+
+    const CommandResult lost = runCommand(runner + " --frames 3");
+    EXPECT_EQ(lost.status, 2) << lost.output;
+    EXPECT_NE(lost.output.find("nightlark is not in " + build.string()), std::string::npos)
+        << lost.output;
+    EXPECT_NE(lost.output.find("--game"), std::string::npos) << lost.output;
+    EXPECT_EQ(lost.output.find("frames="), std::string::npos) << lost.output;
+
+    fs::create_directory_symlink(game.path(), build / "game");
+    const CommandResult found = runCommand("cd / && " + runner + " --frames 8");
+    EXPECT_EQ(found.status, 0) << found.output;
+    EXPECT_NE(found.output.find("frames=8 "), std::string::npos) << found.output;
+    // The game folder's own settings file was read: it is there.
+    EXPECT_EQ(found.output.find("nlconfig.inf not found"), std::string::npos) << found.output;
 }
 
 } // namespace
