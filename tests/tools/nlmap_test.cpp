@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -52,7 +53,12 @@ TEST_F(NlmapTest, CompiledDecompiledAndCompiledAgainIsTheSameFile) {
     std::filesystem::create_directories(folder.file("sets"));
     const auto map = run("decompile cove.map maps/cove.tmj --tileset sets/cove.tsj");
     EXPECT_EQ(map.status, 0);
-    EXPECT_EQ(map.output, "");
+    // Its tileset is written where the map refers to it, from cove.tls beside the map; this
+    // folder has no img/tiles_cove.png, which is said.
+    EXPECT_TRUE(folder.exists("sets/cove.tsj"));
+    EXPECT_NE(map.output.find("tiles_cove.png is not there, so Tiled shows no tiles"),
+              std::string::npos)
+        << map.output;
     const auto set = run("decompile cove.tls sets/cove.tsj --image img/tiles_cove.png");
     EXPECT_EQ(set.status, 0);
     EXPECT_EQ(readJson("maps/cove.tmj")["tilesets"][0]["source"], "../sets/cove.tsj");
@@ -66,6 +72,83 @@ TEST_F(NlmapTest, CompiledDecompiledAndCompiledAgainIsTheSameFile) {
     // Without --tileset the map names the tileset after its tileset file.
     ASSERT_EQ(run("decompile cove.map plain.tmj").status, 0);
     EXPECT_EQ(readJson("plain.tmj")["tilesets"][0]["source"], "cove.tsj");
+}
+
+// What a modder opens first: a map decompiled out of a game folder into a folder of their own
+// comes with its tileset, whose image is the game folder's own (so Tiled shows the tiles), and
+// with its events named after their sections in the map's script.
+TEST_F(NlmapTest, DecompiledMapComesWithItsTilesetAndItsEventNames) {
+    std::filesystem::create_directories(folder.file("game/map"));
+    ASSERT_EQ(run("compile '" + fixture("cove.tmj") + "' game/map/cove.map").status, 0);
+    ASSERT_EQ(run("compile '" + fixture("cove.tsj") + "' game/map/cove.tls").status, 0);
+    folder.write("game/img/tiles_cove.png", {0x89, 'P', 'N', 'G'});
+    // The script as the game keeps it, flipped: sections 10 and 20 named, the rest not.
+    std::vector<uint8_t> script;
+    for (const char c : std::string("*0\n@61,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n*10 baker\n+1\nA\n"
+                                    "*20   the door  \n+1\nB\n*30\nC\n"))
+        script.push_back(static_cast<uint8_t>(c ^ 0xA7));
+    folder.write("game/map/cove.scr", script);
+    std::filesystem::create_directories(folder.file("work"));
+
+    const auto first = run("decompile game/map/cove.map work/cove.tmj");
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output, "");
+    const json tmj = readJson("work/cove.tmj");
+    EXPECT_EQ(tmj["tilesets"][0]["source"], "cove.tsj");
+    ASSERT_TRUE(folder.exists("work/cove.tsj"));
+    // Tiled resolves the image from the tileset's folder: it must be the game's image.
+    const std::string image = readJson("work/cove.tsj")["image"];
+    EXPECT_EQ(image, "../game/img/tiles_cove.png");
+    EXPECT_TRUE(std::filesystem::equivalent(folder.file("work") / image,
+                                            folder.file("game/img/tiles_cove.png")));
+
+    std::map<int, std::string> names;
+    for (const json& layer : tmj["layers"]) {
+        if (layer["type"] != "objectgroup") continue;
+        for (const json& obj : layer["objects"]) {
+            for (const json& p : obj["properties"])
+                if (p["name"] == "event") names[p["value"].get<int>()] = obj["name"];
+        }
+    }
+    EXPECT_EQ(names,
+              (std::map<int, std::string>{{1, "baker"}, {2, "the door"}, {512, "event 512"}}));
+
+    // Both compile back to the game's bytes.
+    ASSERT_EQ(run("compile work/cove.tmj again.map").status, 0);
+    ASSERT_EQ(run("compile work/cove.tsj again.tls").status, 0);
+    EXPECT_EQ(folder.read("again.map"), folder.read("game/map/cove.map"));
+    EXPECT_EQ(folder.read("again.tls"), folder.read("game/map/cove.tls"));
+
+    // A tileset already there may hold the modder's work: it is kept, and that is said.
+    writeText("work/cove.tsj", "{\"mine\": true}");
+    const auto again = run("decompile game/map/cove.map work/cove.tmj");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.output.find("work/cove.tsj is there already and is kept"), std::string::npos)
+        << again.output;
+    EXPECT_EQ(readJson("work/cove.tsj"), json::parse("{\"mine\": true}"));
+
+    // Without its tileset file the map is still written, and what is missing is named.
+    std::filesystem::remove(folder.file("game/map/cove.tls"));
+    std::filesystem::remove(folder.file("work/cove.tsj"));
+    const auto lost = run("decompile game/map/cove.map work/cove.tmj");
+    EXPECT_EQ(lost.status, 0);
+    EXPECT_NE(lost.output.find("cove.tls is not there, so"), std::string::npos) << lost.output;
+    EXPECT_FALSE(folder.exists("work/cove.tsj"));
+}
+
+// The README's way in, over the built game: the town decompiled anywhere opens with the tiles
+// of the game folder and events named as in its script.
+TEST_F(NlmapTest, TheTownDecompiledFromTheGameFolderShowsItsTiles) {
+    const std::filesystem::path game = NL_GAME_DIR;
+    if (!std::filesystem::exists(game / "map" / "town.map"))
+        GTEST_SKIP() << "the default game has not been built";
+    const auto r = run("decompile '" + (game / "map" / "town.map").string() + "' town.tmj");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "");
+    const std::string image = readJson("town.tsj")["image"];
+    ASSERT_TRUE(std::filesystem::exists(folder.file(image))) << image;
+    EXPECT_TRUE(std::filesystem::equivalent(folder.file(image), game / "img" / "tiles_town.png"));
+    EXPECT_NE(readJson("town.tmj").dump().find("\"name\":\"old man\""), std::string::npos);
 }
 
 // The build step the content build uses compiled the fixtures into the build folder.

@@ -1,12 +1,16 @@
 // nlmap: the map compiler. Maps and tilesets are drawn in Tiled; nlmap turns them into the
 // game's map files (compressed) and tileset files, and turns any such file back into Tiled files.
+#include "data/game_folder.h"
 #include "data/pack_codec.h"
+#include "platform/executable_folder.h"
+#include "tools/nlmap/event_names.h"
 #include "tools/nlmap/tiled_convert.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -36,8 +40,14 @@ const char kOverview[] =
     "\n"
     "decompile writes Tiled files that compile back to the very same bytes; --tileset and\n"
     "--image name the tileset and image the Tiled file refers to (paths from the current\n"
-    "folder; they are written relative to OUT). By default the names stored in the file are\n"
-    "used (town.tls becomes town.tsj beside OUT, the image name as it is).\n"
+    "folder; they are written relative to OUT). By default a map refers to its tileset beside\n"
+    "OUT (town.tls becomes town.tsj), and a tileset to the game folder's image it names\n"
+    "(img/tiles_town.png), so Tiled shows the tiles the game draws. Decompiling a map also\n"
+    "writes its tileset there, decompiled from the game's tileset file, unless a file of that\n"
+    "name is already there (it is kept). Files the map names (tileset, script, image) are\n"
+    "looked for in the game folder of IN (the folder above map/), beside IN, then in the game\n"
+    "folder nlmap lives in. Events are named after their sections in the map's script\n"
+    "(\"*12 baker\" names the event with script label 12 \"baker\").\n"
     "\n"
     "The conventions are in content/README.md, \"Maps in Tiled\". Exit status: 0 done,\n"
     "1 refused or a file could not be read or written, 2 wrong arguments.\n";
@@ -175,63 +185,159 @@ std::string withSlashes(std::string s) {
     return s;
 }
 
-int decompile(const std::string& in, const std::string& out, std::string reference) {
-    const std::string kind = extension(out);
-    if (kind != ".tmj" && kind != ".tsj")
-        return usage("'" + out + "' must end in .tmj (a map) or .tsj (a tileset)");
+// The game folder a file of the game lies in: the folder above its map\ folder. Empty for a
+// file elsewhere.
+fs::path gameFolderAround(const fs::path& file) {
+    std::error_code ec;
+    const fs::path folder = fs::absolute(file, ec).parent_path();
+    std::string name = folder.filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name == "map" ? folder.parent_path() : fs::path();
+}
+
+// A file the game finds by name in one of its folders ("map", "img"), looked for as the game
+// would: in the game folder around `near` (the file being decompiled), beside `near` itself
+// (map files and the tilesets and scripts they name share a folder), then in the game folder
+// nlmap lives in. Where it is found, or where the game would look first when it is nowhere.
+struct GameFile {
+    fs::path path;
+    bool found = false;
+};
+
+GameFile findGameFile(const fs::path& near, const char* folder, const std::string& name) {
+    std::vector<fs::path> places;
+    const std::string gamePath = std::string(folder) + "\\" + name;
+    if (const fs::path around = gameFolderAround(near); !around.empty())
+        places.emplace_back(GameFolder(around.string()).nativePath(gamePath));
+    if (std::string_view(folder) == "map")
+        places.emplace_back(GameFolder(near.parent_path().string()).nativePath(name));
+    if (const fs::path own = executableFolder(); !own.empty())
+        places.emplace_back(GameFolder(own.string()).nativePath(gamePath));
+    for (const fs::path& place : places) {
+        std::error_code ec;
+        if (fs::is_regular_file(place, ec)) return {place, true};
+    }
+    return {places.empty() ? fs::path(withSlashes(gamePath)) : places.front(), false};
+}
+
+// Decompiles a tileset file to OUT. The image reference is `image` (from the current folder)
+// when given, else the game folder's image the tileset names, so that Tiled shows the very
+// tiles the game draws (and an edited image is seen in both at once).
+int decompileTileset(const std::string& in, const std::string& out, const std::string& image) {
     std::string raw;
     if (!readFile(in, raw)) return kExitFailed;
+    if (raw.size() != kTilesetFileBytes) {
+        std::fprintf(stderr, "nlmap: %s: not a tileset file: %zu bytes, not %zu\n", in.c_str(),
+                     raw.size(), kTilesetFileBytes);
+        return kExitFailed;
+    }
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
     Findings findings;
-    nlohmann::json doc;
-    std::vector<uint8_t> again; // what the written file compiles to
-    bool same = false;
-    if (kind == ".tmj") {
-        std::vector<uint8_t> plain;
-        PackCodec codec;
-        if (codec.expand(bytes, plain) != kPackOk) {
-            std::fprintf(stderr,
-                         "nlmap: %s: not a map file: the compressed data is damaged after %llu "
-                         "bytes\n",
-                         in.c_str(),
-                         static_cast<unsigned long long>(codec.lastBreak().bytesWritten));
-            return kExitFailed;
+    const TilesetFile set = readTilesetFile(bytes);
+    std::string reference;
+    if (!image.empty()) {
+        reference = referenceFrom(out, image);
+    } else if (!set.image().empty()) {
+        const GameFile file = findGameFile(in, "img", set.image());
+        reference = referenceFrom(out, file.path.string());
+        if (!file.found) {
+            findings.warning("tileset", "its image " + file.path.string() +
+                                            " is not there, so Tiled shows no tiles (--image "
+                                            "names another)");
         }
-        if (plain.size() != kMapFileBytes) {
-            std::fprintf(stderr, "nlmap: %s: not a map file: it expands to %zu bytes, not %zu\n",
-                         in.c_str(), plain.size(), kMapFileBytes);
-            return kExitFailed;
-        }
-        const MapFile map = readMapFile(plain);
-        if (reference.empty()) {
-            std::string name = withSlashes(map.tilesetName());
-            name = fs::path(name).replace_extension(".tsj").generic_string();
-            reference = name.empty() ? "tileset.tsj" : name;
-        } else {
-            reference = referenceFrom(out, reference);
-        }
-        doc = decompileMap(map, reference, findings);
-        Findings check;
-        if (const auto back = compileTiledMap(doc, check)) same = writeMapFile(*back) == plain;
-        for (const auto& e : check.errors) findings.warning("it will not compile", e);
-    } else {
-        if (raw.size() != kTilesetFileBytes) {
-            std::fprintf(stderr, "nlmap: %s: not a tileset file: %zu bytes, not %zu\n", in.c_str(),
-                         raw.size(), kTilesetFileBytes);
-            return kExitFailed;
-        }
-        const TilesetFile set = readTilesetFile(bytes);
-        reference = reference.empty() ? withSlashes(set.image()) : referenceFrom(out, reference);
-        doc = decompileTileset(set, reference, findings);
-        Findings check;
-        if (const auto back = compileTiledTileset(doc, check))
-            same = writeTilesetFile(*back) == std::vector<uint8_t>(bytes.begin(), bytes.end());
-        for (const auto& e : check.errors) findings.warning("it will not compile", e);
     }
+    const nlohmann::json doc = decompileTileset(set, reference, findings);
+    Findings check;
+    bool same = false;
+    if (const auto back = compileTiledTileset(doc, check))
+        same = writeTilesetFile(*back) == std::vector<uint8_t>(bytes.begin(), bytes.end());
+    for (const auto& e : check.errors) findings.warning("it will not compile", e);
     if (!same) findings.warning(out, "does not compile back to the same bytes");
     report(in, findings, "warning");
     const std::string text = tiledJsonText(doc);
     return writeFile(out, text.data(), text.size()) ? kExitOk : kExitFailed;
+}
+
+// The names of the map's events, from the section labels of the map's script.
+std::map<int, std::string> eventNamesOf(const std::string& in, const MapFile& map) {
+    if (map.scriptName().empty()) return {};
+    const GameFile script = findGameFile(in, "map", map.scriptName());
+    std::string raw;
+    std::FILE* f = script.found ? std::fopen(script.path.c_str(), "rb") : nullptr;
+    if (f == nullptr) return {};
+    char block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0) raw.append(block, n);
+    std::fclose(f);
+    return sectionNames({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()});
+}
+
+// Decompiles a map file to OUT, and writes the tileset it is painted with beside it (or where
+// --tileset says) when no file of that name is there yet, so the map opens in Tiled with its
+// tiles. An existing tileset file is never replaced: it may hold a modder's work, and several
+// maps share one tileset.
+int decompileMap(const std::string& in, const std::string& out, const std::string& tileset) {
+    std::string raw;
+    if (!readFile(in, raw)) return kExitFailed;
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
+    std::vector<uint8_t> plain;
+    PackCodec codec;
+    if (codec.expand(bytes, plain) != kPackOk) {
+        std::fprintf(stderr,
+                     "nlmap: %s: not a map file: the compressed data is damaged after %llu "
+                     "bytes\n",
+                     in.c_str(), static_cast<unsigned long long>(codec.lastBreak().bytesWritten));
+        return kExitFailed;
+    }
+    if (plain.size() != kMapFileBytes) {
+        std::fprintf(stderr, "nlmap: %s: not a map file: it expands to %zu bytes, not %zu\n",
+                     in.c_str(), plain.size(), kMapFileBytes);
+        return kExitFailed;
+    }
+    const MapFile map = readMapFile(plain);
+    const std::string tilesetName = withSlashes(map.tilesetName());
+    std::string tilesetOut = tileset; // from the current folder
+    std::string reference;
+    if (tilesetOut.empty()) {
+        const std::string name =
+            fs::path(tilesetName).filename().replace_extension(".tsj").string();
+        reference = name.empty() ? "tileset.tsj" : name;
+        std::error_code ec;
+        tilesetOut = (fs::absolute(fs::path(out), ec).parent_path() / reference).string();
+    } else {
+        reference = referenceFrom(out, tilesetOut);
+    }
+    Findings findings;
+    const nlohmann::json doc = decompileMap(map, reference, findings, eventNamesOf(in, map));
+    Findings check;
+    bool same = false;
+    if (const auto back = compileTiledMap(doc, check)) same = writeMapFile(*back) == plain;
+    for (const auto& e : check.errors) findings.warning("it will not compile", e);
+    if (!same) findings.warning(out, "does not compile back to the same bytes");
+    report(in, findings, "warning");
+    const std::string text = tiledJsonText(doc);
+    if (!writeFile(out, text.data(), text.size())) return kExitFailed;
+
+    std::error_code ec;
+    if (fs::exists(tilesetOut, ec)) {
+        std::fprintf(stderr, "nlmap: note: %s is there already and is kept\n",
+                     referenceFrom(".", tilesetOut).c_str());
+        return kExitOk;
+    }
+    if (map.tilesetName().empty()) {
+        std::fprintf(stderr, "nlmap: %s: the map names no tileset, so none is written\n",
+                     in.c_str());
+        return kExitOk;
+    }
+    const GameFile tls = findGameFile(in, "map", map.tilesetName());
+    if (!tls.found) {
+        std::fprintf(stderr,
+                     "nlmap: %s: warning: its tileset %s is not there, so %s is not written "
+                     "(decompile the tileset to it)\n",
+                     in.c_str(), tls.path.c_str(), tilesetOut.c_str());
+        return kExitOk;
+    }
+    return decompileTileset(tls.path.string(), tilesetOut, std::string());
 }
 
 } // namespace
@@ -263,8 +369,12 @@ int main(int argc, char** argv) {
             return usage("--tileset and --image belong to decompile");
         return compile(files[0], files[1]);
     }
-    const bool map = extension(files[1]) == ".tmj";
+    const std::string kind = extension(files[1]);
+    if (kind != ".tmj" && kind != ".tsj")
+        return usage("'" + files[1] + "' must end in .tmj (a map) or .tsj (a tileset)");
+    const bool map = kind == ".tmj";
     if (!image.empty() && map) return usage("--image belongs to a tileset (OUT.tsj)");
     if (!tileset.empty() && !map) return usage("--tileset belongs to a map (OUT.tmj)");
-    return decompile(files[0], files[1], map ? tileset : image);
+    return map ? decompileMap(files[0], files[1], tileset)
+               : decompileTileset(files[0], files[1], image);
 }

@@ -6,6 +6,7 @@
 #include "field/map_file.h"
 #include "tools/nlmap/tiled_properties.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@ std::optional<TilesetFile> compileTiledTileset(const nlohmann::json& tsj, Findin
 
 // `tilesetSource` and `imagePath` are written as they are (relative to the written file, as
 // Tiled resolves them). Values the compiler would refuse are written anyway, with a warning.
+// `sectionNames` (script label → name, from the map's script) names the event objects.
 nlohmann::json decompileMap(const MapFile& map, const std::string& tilesetSource,
-                            Findings& findings);
+                            Findings& findings,
+                            const std::map<int, std::string>& sectionNames = {});
 nlohmann::json decompileTileset(const TilesetFile& set, const std::string& imagePath,
                                 Findings& findings);
 

@@ -1,5 +1,6 @@
 // Tiled maps (.tmj) into map files and back: the ground and overlay layers, the events as
 // objects whose properties carry the four pages, and the map properties.
+#include "tools/nlmap/event_names.h"
 #include "tools/nlmap/tiled_convert.h"
 #include "ui/glyph_codes.h"
 
@@ -388,7 +389,7 @@ void addPage(PropertyList& props, int p, const EventPage& page, const EventPage&
     if (onlyBounds || b.maxY != fallback.maxY) props.add(k + "maxY", b.maxY);
 }
 
-json eventObjects(const MapFile& map) {
+json eventObjects(const MapFile& map, const std::map<int, std::string>& names) {
     json objects = json::array();
     MapEvent empty;
     empty.pages[0].x = -1;
@@ -403,7 +404,7 @@ json eventObjects(const MapFile& map) {
             addPage(props, p, event.pages[static_cast<size_t>(p)], page0);
         objects.push_back({{"height", kTilePixels},
                            {"id", objects.size() + 1},
-                           {"name", "event " + std::to_string(e)},
+                           {"name", eventName(event, e, names)},
                            {"properties", props.json()},
                            {"rotation", 0},
                            {"type", ""},
@@ -513,7 +514,8 @@ std::optional<MapFile> compileTiledMap(const json& tmj, Findings& f) {
     return map;
 }
 
-json decompileMap(const MapFile& map, const std::string& tilesetSource, Findings& f) {
+json decompileMap(const MapFile& map, const std::string& tilesetSource, Findings& f,
+                  const std::map<int, std::string>& sectionNames) {
     json layers = json::array();
     int id = 0;
     for (int l = 0; l < kMapLayers; ++l) {
@@ -522,7 +524,7 @@ json decompileMap(const MapFile& map, const std::string& tilesetSource, Findings
         const bool used = std::any_of(tiles.begin(), tiles.end(), [](int16_t t) { return t != 0; });
         if (l < 2 || used) layers.push_back(tileLayer(tiles, id, kLayerNames[l], f));
     }
-    json objects = eventObjects(map);
+    json objects = eventObjects(map, sectionNames);
     const size_t objectCount = objects.size();
     layers.push_back({{"draworder", "topdown"},
                       {"id", ++id},
