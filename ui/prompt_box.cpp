@@ -54,7 +54,7 @@ void PromptBox::show(int stay) {
     if (stay != 0) {
         DxSetBlendMode(kBlendOpaque, 0);
         Service<WindowFrames>::get().drawRect(kWindowX, kWindowY, kWindowWidth, kWindowHeight, 0);
-        messages.drawCodes(kTextX, kTextY, 25, 4, text_.data());
+        messages.drawCodes(kTextX, kTextY, kTextWidth, kTextLines, text_.data());
         return;
     }
 
@@ -63,7 +63,7 @@ void PromptBox::show(int stay) {
     const bool slidIn = runModal([&] {
         if (slide == kSlideInFrames) return false;
         drawWindowPicture();
-        messages.drawCodes(kTextX, slideInTextY(slide), 25, 4, text_.data());
+        messages.drawCodes(kTextX, slideInTextY(slide), kTextWidth, kTextLines, text_.data());
         DxSetBlendMode(kBlendOpaque, 0);
         ++slide;
         return true;
@@ -81,7 +81,7 @@ void PromptBox::show(int stay) {
         if (answered(input)) return false;
         drawWindowPicture();
         DxSetBlendMode(kBlendOpaque, 0);
-        messages.drawCodes(kTextX, kTextY, 25, 4, text_.data());
+        messages.drawCodes(kTextX, kTextY, kTextWidth, kTextLines, text_.data());
         messages.drawCodes(kArrowX, kArrowY, 2, 1, arrowDown ? kArrowDown : kArrowUp);
         frame += 1;
         if (frame == kArrowBlinkFrames) arrowDown = true;

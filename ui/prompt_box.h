@@ -13,7 +13,10 @@
 class PromptBox : public Notifier {
 public:
     static constexpr size_t kTextCapacity = 160; // 159 glyph codes and the terminator
-    // The message window: 4 lines of 26 cells (27 with closing punctuation).
+    // The message window: 4 lines of 26 cells (27 with closing punctuation), laid out by
+    // layoutGlyphCodes with this width and line count.
+    static constexpr int kTextWidth = 25;
+    static constexpr int kTextLines = 4;
     static constexpr int kWindowX = 48;
     static constexpr int kWindowY = 160;
     static constexpr int kWindowWidth = 224;

@@ -3,6 +3,7 @@
 // its line.
 #include "data/data_scrambler.h"
 #include "tests/support/run_command.h"
+#include "tests/support/unique_temp_folder.h"
 #include "tools/nlscript/script_commands.h"
 #include "tools/nlscript/script_language.h"
 
@@ -68,6 +69,16 @@ TEST(ScriptLanguage, RefusesWhatTheGameWouldMisread) {
         {"*1\n@flag 4 on value off\n", 2, "twice"},
         {"*x\n", 1, "label is a number"},
         {"*1\n@give flag 3\n", 2, "needs what it gives"},
+        // The font has capitals only, and these signs would be blank cells or 著.
+        {"*1\nあ\nHELLO abc\n", 3, "no small letters: \"a\" would show as \"A\""},
+        {"*1\n(ABC)\n", 2, "cannot draw \"(\": the game would show a blank"},
+        {"*1\nA ~ B\n", 2, "cannot draw \"~\""},
+        {"*1\nA$\n", 2, "cannot draw \"$\""},
+        {"*1\nA@B\n", 2, "would show 著"},
+        {"*1\nA_B＿C!?.,-\n", 0, ""}, // blanks and signs the font has
+        {"*1\n@wrap 1 2 3\n", 2, "unknown command @wrap (did you mean @warp?)"},
+        {"*1\n@warp 1 2 3 facin left\n", 2, "does not take \"facin\" (did you mean facing?)"},
+        {"*1\n@xyzzy\n", 2, "unknown command @xyzzy"},
     };
     for (const auto& c : cases) {
         const auto result = script::compileScript(c.source);
@@ -92,6 +103,54 @@ TEST(ScriptLanguage, RefusesWhatTheGameWouldMisread) {
     const auto cut = script::compileScript(longSection + "@wait 1\n*6\n");
     ASSERT_FALSE(cut.ok());
     EXPECT_EQ(cut.diagnostics.front().line, 1);
+}
+
+// What the game would do other than meant, though it can read it: warned about with the line.
+TEST(ScriptLanguage, WarnsAboutWhatThePlayerWouldNotSeeAsMeant) {
+    const std::string row26 = "「アイウエオカキクケコサシスセソタチツテトナニヌネノ"; // 26 cells
+    struct Case {
+        std::string source;
+        int line;
+        const char* says; // empty: no warning at all
+    };
+    const Case cases[] = {
+        {"*1\n@warp 34 10\n", 2, "@warp has no y: the game reads 0 there (it takes map x y)"},
+        {"*1\n@flag 40\n", 2, "@flag has no value"},
+        {"*1\n@harvest timer 1 material 2\n", 2, "@harvest has no amount, regrow"},
+        {"*1\n@shop\n", 2, "@shop names no item"},
+        {"*1\n@warp 34 10 20\n@flag 40 on\n@shop 5\n@portrait 3\n", 0, ""},
+        {"*5 cat\n+2\nニャー\n*6\n+1\nワン\n", 1, "*5 has sub-sections but no +1"},
+        {"*7 door\n@warp 34 10 20\n", 0, ""}, // a section for stepping on needs no +1
+        {"*1\n+1\n" + row26 + "\n", 0, ""},
+        {"*1\n+1\n" + row26 + "。\n", 0, ""}, // closing punctuation may stand in cell 27
+        {"*1\n+1\n" + row26 + "ハ\n", 3, "wider than the message window (26 characters"},
+        {"*1\n+1\nア￥イ￥ウ￥エ\n", 0, ""},
+        {"*1\n+1\nア￥イ￥ウ￥エ￥オ\n", 3, "takes 5 lines; the message window shows 4"},
+        {"*1\n+1\n" + std::string(160, 'A') + "\n", 3, "keeps 159 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto result = script::compileScript(c.source);
+        EXPECT_TRUE(result.ok()) << result.diagnostics.front().message;
+        if (c.line == 0) {
+            for (const auto& d : result.diagnostics) ADD_FAILURE() << d.line << ": " << d.message;
+            continue;
+        }
+        ASSERT_FALSE(result.diagnostics.empty());
+        EXPECT_FALSE(result.diagnostics.front().error);
+        EXPECT_EQ(result.diagnostics.front().line, c.line);
+        EXPECT_NE(result.diagnostics.front().message.find(c.says), std::string::npos)
+            << result.diagnostics.front().message;
+    }
+
+    // With the map: a section an event is talked to needs its +1, whatever else it holds.
+    const std::set<int> used = {3, 4}, talked = {3};
+    const auto mapped =
+        script::compileScript("*3 sign\n@flag 5 on\n*4 mat\n@flag 6 on\n", &used, &talked);
+    ASSERT_EQ(mapped.diagnostics.size(), 1u);
+    EXPECT_EQ(mapped.diagnostics[0].line, 1);
+    EXPECT_NE(mapped.diagnostics[0].message.find("*3 has no +1: talking to its event does nothing"),
+              std::string::npos);
 }
 
 TEST(ScriptLanguage, WarnsAboutLabelsNoEventUses) {
@@ -154,17 +213,11 @@ TEST(ScriptLanguage, NoValueWordIsAlsoAValueName) {
 
 class NlscriptTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("nlscript_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     CommandResult nlscript(const std::string& args) {
         return runCommand("cd '" + dir.string() + "' && '" NLSCRIPT_PATH "' " + args);
     }
-    std::filesystem::path dir;
+    UniqueTempFolder scratch{"nlscript"};
+    std::filesystem::path dir = scratch.path();
 };
 
 TEST_F(NlscriptTool, CompilesFlippedAndDecompilesBack) {
@@ -193,6 +246,25 @@ TEST_F(NlscriptTool, FailuresNameTheFileAndExitNonZero) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.output.find("missing.scr"), std::string::npos);
     EXPECT_EQ(nlscript("frobnicate a b").status, 2);
+}
+
+// Warnings name the file and line; --strict, as the default game is built, makes them errors.
+TEST_F(NlscriptTool, WarningsNameTheLineAndStrictRefusesThem) {
+    std::ofstream(dir / "warp.txt") << "*0\n@music 5\n*1\n@warp 34 10\n";
+    auto result = nlscript("compile warp.txt warp.scr");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.output.find("warp.txt:4: warning: @warp has no y"), std::string::npos)
+        << result.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "warp.scr"));
+
+    result = nlscript("compile warp.txt strict.scr --strict");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("warp.txt:4: warning: @warp has no y"), std::string::npos);
+    EXPECT_NE(result.output.find("warnings are errors (--strict), strict.scr not written"),
+              std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "strict.scr"));
+    EXPECT_EQ(nlscript("decompile warp.scr back.txt --strict").status, 2);
 }
 
 } // namespace

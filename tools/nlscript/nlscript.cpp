@@ -1,11 +1,12 @@
 // nlscript: the map scripts of the game as text a modder can write, and back.
-//   nlscript compile IN.txt OUT [--map MAP] [--plain]
+//   nlscript compile IN.txt OUT [--map MAP] [--plain] [--strict]
 //   nlscript decompile IN OUT.txt [--plain]
 #include "data/data_scrambler.h"
 #include "data/pack_codec.h"
 #include "field/map_file.h"
 #include "tools/nlscript/script_language.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -23,14 +24,18 @@ const char* kHelp =
     "nlscript - the game's map scripts as text, and back\n"
     "\n"
     "usage:\n"
-    "  nlscript compile IN.txt OUT [--map MAP] [--plain]\n"
+    "  nlscript compile IN.txt OUT [--map MAP] [--plain] [--strict]\n"
     "  nlscript decompile IN OUT.txt [--plain]\n"
     "\n"
     "compile turns a script written in the script language (UTF-8 text: *label sections,\n"
     "+n sub-sections, Japanese text lines, @commands) into the game's script file, flipped as\n"
     "the game stores it. Errors name the file and line; nothing is written when there is one.\n"
-    "--map MAP (a compiled map file) also warns about sections no event of the map uses and\n"
-    "about event labels without a section.\n"
+    "Characters the glyph set cannot draw (small letters, ( ) ~ and the like) are errors.\n"
+    "Warnings: a text line the message window would break at its edge or not show whole, a\n"
+    "command that leaves out values it needs (@warp 34 10), a section with sub-sections but\n"
+    "no +1. --map MAP (a compiled map file) also warns about sections no event of the map\n"
+    "uses, event labels without a section and sections talked to without a +1. --strict\n"
+    "makes warnings errors (the default game is built so).\n"
     "decompile writes any script file of the game in the language; compiling it again gives\n"
     "the same bytes. --plain reads or writes the script unflipped.\n"
     "The language is described in content/README.md.\n";
@@ -54,8 +59,9 @@ void flip(std::vector<uint8_t>& bytes) {
     for (uint8_t& b : bytes) b ^= kFlipByte;
 }
 
-// The script labels the events of a compiled map use (empty pages left out).
-bool mapLabels(const std::string& path, std::set<int>& labels) {
+// The script labels the events of a compiled map use (empty pages left out), and those of
+// pages the player talks to.
+bool mapLabels(const std::string& path, std::set<int>& labels, std::set<int>& talkLabels) {
     std::vector<uint8_t> packed;
     if (!readFile(path, packed)) {
         std::fprintf(stderr, "nlscript: cannot read the map %s\n", path.c_str());
@@ -76,23 +82,26 @@ bool mapLabels(const std::string& path, std::set<int>& labels) {
             const EventPage& page = pages[p];
             const bool empty =
                 p > 0 && page.conditions[0] == 0 && page.graphic == 0 && page.facing == 0;
-            if (!empty) labels.insert(page.scriptLabel);
+            if (empty) continue;
+            labels.insert(page.scriptLabel);
+            if (page.trigger == 0 && page.scriptLabel != 0) talkLabels.insert(page.scriptLabel);
         }
     }
     return true;
 }
 
-int compile(const std::string& in, const std::string& out, const std::string& mapPath, bool plain) {
+int compile(const std::string& in, const std::string& out, const std::string& mapPath, bool plain,
+            bool strict) {
     std::vector<uint8_t> source;
     if (!readFile(in, source)) {
         std::fprintf(stderr, "nlscript: cannot read %s\n", in.c_str());
         return kExitFailed;
     }
-    std::set<int> labels;
-    if (!mapPath.empty() && !mapLabels(mapPath, labels)) return kExitFailed;
+    std::set<int> labels, talkLabels;
+    if (!mapPath.empty() && !mapLabels(mapPath, labels, talkLabels)) return kExitFailed;
     const auto result = script::compileScript(
         std::string_view(reinterpret_cast<const char*>(source.data()), source.size()),
-        mapPath.empty() ? nullptr : &labels);
+        mapPath.empty() ? nullptr : &labels, mapPath.empty() ? nullptr : &talkLabels);
     for (const auto& d : result.diagnostics) {
         if (d.line > 0)
             std::fprintf(stderr, "%s:%d: %s: %s\n", in.c_str(), d.line,
@@ -101,7 +110,13 @@ int compile(const std::string& in, const std::string& out, const std::string& ma
             std::fprintf(stderr, "%s: %s: %s\n", in.c_str(), d.error ? "error" : "warning",
                          d.message.c_str());
     }
-    if (!result.ok()) return kExitFailed;
+    const bool warned = std::any_of(result.diagnostics.begin(), result.diagnostics.end(),
+                                    [](const script::Diagnostic& d) { return !d.error; });
+    if (!result.ok() || (strict && warned)) {
+        std::fprintf(stderr, "%s: %s, %s not written\n", in.c_str(),
+                     result.ok() ? "warnings are errors (--strict)" : "refused", out.c_str());
+        return kExitFailed;
+    }
     std::vector<uint8_t> bytes = result.text;
     if (!plain) flip(bytes);
     if (!writeFile(out, bytes)) {
@@ -132,6 +147,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::string mapPath;
     bool plain = false;
+    bool strict = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -139,6 +155,8 @@ int main(int argc, char** argv) {
             return kExitOk;
         } else if (arg == "--plain") {
             plain = true;
+        } else if (arg == "--strict") {
+            strict = true;
         } else if (arg == "--map") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "nlscript: --map needs a map file (see nlscript --help)\n");
@@ -154,10 +172,11 @@ int main(int argc, char** argv) {
         }
     }
     if (files.size() == 3 && files[0] == "compile")
-        return compile(files[1], files[2], mapPath, plain);
+        return compile(files[1], files[2], mapPath, plain, strict);
     if (files.size() == 3 && files[0] == "decompile") {
-        if (!mapPath.empty()) {
-            std::fprintf(stderr, "nlscript: --map belongs to compile (see nlscript --help)\n");
+        if (!mapPath.empty() || strict) {
+            std::fprintf(stderr,
+                         "nlscript: --map and --strict belong to compile (see nlscript --help)\n");
             return kExitUsage;
         }
         return decompile(files[1], files[2], plain);

@@ -57,7 +57,8 @@ const std::vector<CommandSpec> kCommands = {
      values({V{"flag", Words::None, true}, V{"value", Words::Switch, true}})},
     {code(ScriptCommand::Step), "step", 0,
      values({V{"actor", Words::Self, true}, V{"facing", Words::Facing, true},
-             V{"speed", Words::None, true}})},
+             V{"speed", Words::None, true}}),
+     false, 2},
     {code(ScriptCommand::Tint), "tint", 4,
      values({V{"red", Words::None, true}, V{"green", Words::None, true},
              V{"blue", Words::None, true}, V{"alpha", Words::None, true}})},
@@ -79,7 +80,8 @@ const std::vector<CommandSpec> kCommands = {
     {code(ScriptCommand::Give), "give", 0, values({V{"flag"}, V{"id"}, V{"kind"}, V{"count"}})},
     {code(ScriptCommand::Harvest), "harvest", 0,
      values({V{"timer", Words::None, true}, V{"material", Words::None, true},
-             V{"amount", Words::None, true}, V{"regrow", Words::None, true}})},
+             V{"amount", Words::None, true}, V{"regrow", Words::None, true}}),
+     false, 4},
     {code(ScriptCommand::Card), "card", 1, values({V{"card", Words::Card, true}})},
     {code(ScriptCommand::Member), "member", 2,
      values({V{"member", Words::Member, true}, V{"present", Words::Presence, true}})},
@@ -90,12 +92,13 @@ const std::vector<CommandSpec> kCommands = {
     {code(ScriptCommand::NeedEsp), "need-esp", 2,
      values({V{"member", Words::Member, true}, V{"level", Words::None, true}})},
     {code(ScriptCommand::Encounters), "encounters", 0,
-     values({V{"base", Words::None, true}, V{"range", Words::None, true}})},
+     values({V{"base", Words::None, true}, V{"range", Words::None, true}}), false, 2},
     {code(ScriptCommand::BattleSong), "battle-song", 1, values({V{"song", Words::None, true}})},
     // The scripted battle: p2 ... p15 become the battle's words 0 ... 13.
     {code(ScriptCommand::Battle), "battle", 0,
      values({V{"kind", Words::None, true}, V{"song"}, V{"after"}, V{}, V{"style"}, V{"sound"}, V{},
-             V{"final"}})},
+             V{"final"}}),
+     false, 1},
     {code(ScriptCommand::Enemies), "enemies", 8, listOf("enemy", 8), true},
     {code(ScriptCommand::Ending), "ending", 1, values({V{"value", Words::None, true}})},
 };
@@ -116,6 +119,55 @@ const CommandSpec* commandByName(std::string_view name) {
     for (const auto& c : kCommands)
         if (name == c.name) return &c;
     return nullptr;
+}
+
+namespace {
+
+// Edit distance, to point at the name that was meant.
+size_t distance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The nearest of the names, when it is near enough to be a slip of the keys.
+template <class Names> std::string nearest(std::string_view name, const Names& names) {
+    std::string best;
+    size_t bestDistance = std::max<size_t>(2, name.size() / 3) + 1;
+    for (const char* known : names) {
+        if (known == nullptr) continue;
+        const size_t d = distance(name, known);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = known;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::string nearestCommandName(std::string_view name) {
+    std::vector<const char*> names;
+    for (const auto& c : kCommands) names.push_back(c.name);
+    names.push_back("code");
+    return nearest(name, names);
+}
+
+std::string nearestValueName(const CommandSpec& spec, std::string_view name) {
+    std::vector<const char*> names;
+    for (const auto& v : spec.values) names.push_back(v.key);
+    return nearest(name, names);
 }
 
 std::optional<int> wordValue(Words words, std::string_view word) {

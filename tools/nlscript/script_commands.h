@@ -29,11 +29,19 @@ struct CommandSpec {
     int positional; // leading named values the decompiler writes without their key
     std::array<ValueSpec, kCommandValues> values;
     bool list = false; // values are a plain list (shop items, enemies): trailing zeros dropped
+    // How many leading values a line must give (a list: at least one); -1: the positional ones.
+    // The game reads a value left out as 0, which is rarely what was meant.
+    int required = -1;
 };
 
 const std::vector<CommandSpec>& commandTable();
 const CommandSpec* commandByCode(int code);
 const CommandSpec* commandByName(std::string_view name);
+
+// The command name nearest to a misspelt one, or empty when none is close.
+std::string nearestCommandName(std::string_view name);
+// The same for the value names of a command ("facin" → "facing").
+std::string nearestValueName(const CommandSpec& spec, std::string_view name);
 
 // Word → number for a kind of value; nullopt when the word is not one of them.
 std::optional<int> wordValue(Words words, std::string_view word);

@@ -4,8 +4,10 @@
 #include "party/stored_text.h"
 #include "tools/nlscript/script_commands.h"
 #include "ui/glyph_codes.h"
+#include "ui/prompt_box.h"
 #include "ui/sjis.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -110,6 +112,26 @@ std::string sjisWithEscapes(std::string_view text) {
     return out;
 }
 
+// The font's ASCII has capitals only, and some signs have no glyph: the game would show a
+// small letter as its capital and those signs as a blank cell ("_" is the blank itself), and
+// "@" as 著. Empty when the character shows as written.
+std::string asciiProblem(const std::string& ch, const std::string& glyphs) {
+    if (ch.size() != 1) return {};
+    const char c = ch[0];
+    if (c >= 'a' && c <= 'z') {
+        return "the glyph set has no small letters: \"" + ch + "\" would show as \"" +
+               static_cast<char>(c - 'a' + 'A') + "\" (write capitals)";
+    }
+    if (c == '@') return "the glyph set has no \"@\": the game would show 著";
+    if (static_cast<uint8_t>(glyphs[0]) == glyph::kBlank && c != '_') {
+        const std::string shown = static_cast<unsigned char>(c) < 0x20
+                                      ? "{" + std::to_string(static_cast<int>(c)) + "}"
+                                      : ch;
+        return "the glyph set cannot draw \"" + shown + "\": the game would show a blank";
+    }
+    return {};
+}
+
 // A text line as the game shows it: UTF-8 → glyph codes, with "{n}" for a raw code.
 std::string encodeTextLine(std::string_view utf8, std::string& error) {
     std::string codes;
@@ -134,6 +156,10 @@ std::string encodeTextLine(std::string_view utf8, std::string& error) {
             (sjis == "?" && ch != "?") ? std::string() : encodeGlyphCodes(sjis);
         if (glyphs.empty()) {
             error = "the glyph set cannot draw \"" + ch + "\"";
+            return {};
+        }
+        if (const std::string problem = asciiProblem(ch, glyphs); !problem.empty()) {
+            error = problem;
             return {};
         }
         codes += glyphs;
@@ -280,8 +306,28 @@ std::optional<int> parseValue(Words words, std::string_view word, std::string& e
     return std::nullopt;
 }
 
-// A named command line → "@code,p1,...,p15".
-std::optional<std::string> compileCommand(std::string_view line, std::string& error) {
+// The values a command line leaves out that it needs, as a warning; empty when it has them.
+std::string missingValues(const CommandSpec& spec, const std::array<bool, kCommandValues>& given) {
+    const std::string name = "@" + std::string(spec.name);
+    if (spec.list) {
+        for (bool g : given)
+            if (g) return {};
+        return name + " names no " + spec.values[0].key + ": it does nothing useful";
+    }
+    const int required = spec.required >= 0 ? spec.required : spec.positional;
+    std::string missing, all;
+    for (int i = 0; i < required; ++i) {
+        const char* key = spec.values[i].key;
+        all += std::string(all.empty() ? "" : " ") + key;
+        if (!given[i]) missing += std::string(missing.empty() ? "" : ", ") + key;
+    }
+    if (missing.empty()) return {};
+    return name + " has no " + missing + ": the game reads 0 there (it takes " + all + ")";
+}
+
+// A named command line → "@code,p1,...,p15"; a warning when it leaves out values it needs.
+std::optional<std::string> compileCommand(std::string_view line, std::string& error,
+                                          std::string& warning) {
     const auto words = splitWords(line.substr(1));
     if (words.empty()) {
         error = "a command name is missing after @";
@@ -321,6 +367,8 @@ std::optional<std::string> compileCommand(std::string_view line, std::string& er
     spec = commandByName(words[0]);
     if (spec == nullptr) {
         error = "unknown command @" + std::string(words[0]);
+        if (const std::string near = nearestCommandName(words[0]); !near.empty())
+            error += " (did you mean @" + near + "?)";
         return std::nullopt;
     }
     code = spec->code;
@@ -354,6 +402,8 @@ std::optional<std::string> compileCommand(std::string_view line, std::string& er
         }
         if (positional >= spec->positional) {
             error = "@" + std::string(spec->name) + " does not take \"" + std::string(word) + "\"";
+            if (const std::string near = nearestValueName(*spec, word); !near.empty())
+                error += " (did you mean " + near + "?)";
             return std::nullopt;
         }
         const ValueSpec& v = spec->values[positional];
@@ -367,6 +417,7 @@ std::optional<std::string> compileCommand(std::string_view line, std::string& er
         error = "@give needs what it gives: item N, money N or material N";
         return std::nullopt;
     }
+    warning = missingValues(*spec, given);
     return canonicalCommand(code, p);
 }
 
@@ -393,9 +444,53 @@ std::string decompileLabelLine(std::string_view line) {
     return std::string(line.substr(0, digits)) + (clean ? readable : escapeBytes(rest));
 }
 
+struct SectionParts {
+    int label;
+    int line; // of the label line in the source
+    std::set<int> subSections;
+};
+
+// The rows a text takes in the message window, laid out as the window lays it out; with
+// width kNoWrap only the rows its own line breaks make.
+constexpr int kNoWrap = 10000;
+
+int messageRows(const std::string& codes, int width) {
+    int rows = 0;
+    // Raised marks sit 8 pixels above their row.
+    layoutGlyphCodes(0, glyph::kCellSize, width, kNoWrap, codes.c_str(),
+                     [&](int, int, int y) { rows = std::max(rows, y / glyph::kLineHeight + 1); });
+    return rows;
+}
+
+// What of a text line the message window would not show as written.
+std::vector<std::string> messageWindowWarnings(const std::string& codes) {
+    std::vector<std::string> warnings;
+    constexpr size_t kKept = PromptBox::kTextCapacity - 1;
+    if (codes.size() > kKept) {
+        warnings.push_back("the message window keeps " + std::to_string(kKept) +
+                           " characters of a text line; the last " +
+                           std::to_string(codes.size() - kKept) + " are not shown");
+    }
+    const std::string kept = codes.substr(0, kKept);
+    const int rows = messageRows(kept, PromptBox::kTextWidth);
+    if (rows > messageRows(kept, kNoWrap)) {
+        warnings.push_back("a line is wider than the message window (" +
+                           std::to_string(PromptBox::kTextWidth + 1) +
+                           " characters, one more for 、。,.): the game breaks it at the edge; "
+                           "break it with ￥ where it reads well");
+    }
+    if (rows > PromptBox::kTextLines) {
+        warnings.push_back("the text takes " + std::to_string(rows) +
+                           " lines; the message window shows " +
+                           std::to_string(PromptBox::kTextLines) + " and the rest is not seen");
+    }
+    return warnings;
+}
+
 } // namespace
 
-CompileResult compileScript(std::string_view source, const std::set<int>* eventLabels) {
+CompileResult compileScript(std::string_view source, const std::set<int>* eventLabels,
+                            const std::set<int>* talkLabels) {
     CompileResult result;
     std::vector<std::string> lines;
     std::vector<int> sourceLines;
@@ -405,6 +500,10 @@ CompileResult compileScript(std::string_view source, const std::set<int>* eventL
     auto fail = [&](const std::string& message) {
         result.diagnostics.push_back({lineNumber, true, message});
     };
+    auto warn = [&](const std::string& message) {
+        result.diagnostics.push_back({lineNumber, false, message});
+    };
+    std::vector<SectionParts> parts; // every section label line, with its sub-sections
     while (!source.empty()) {
         const size_t end = source.find('\n');
         std::string_view raw = source.substr(0, end);
@@ -425,7 +524,12 @@ CompileResult compileScript(std::string_view source, const std::set<int>* eventL
                      " label is a number, as in " + (line.front() == '*' ? "*12" : "+1"));
                 continue;
             }
-            if (line.front() == kSectionMark) sections.insert(*label);
+            if (line.front() == kSectionMark) {
+                sections.insert(*label);
+                parts.push_back({*label, lineNumber, {}});
+            } else if (!parts.empty()) {
+                parts.back().subSections.insert(*label);
+            }
             const std::string_view rest = trimRight(line);
             size_t digits = 1;
             while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
@@ -444,12 +548,13 @@ CompileResult compileScript(std::string_view source, const std::set<int>* eventL
                 noFinalNewline = true;
                 continue;
             } else {
-                std::string error;
-                auto compiled = compileCommand(command, error);
+                std::string error, warning;
+                auto compiled = compileCommand(command, error, warning);
                 if (!compiled) {
                     fail(error);
                     continue;
                 }
+                if (!warning.empty()) warn(warning);
                 out = *compiled;
             }
         } else {
@@ -459,6 +564,7 @@ CompileResult compileScript(std::string_view source, const std::set<int>* eventL
                 fail(error);
                 continue;
             }
+            for (const std::string& w : messageWindowWarnings(out)) warn(w);
         }
         lines.push_back(std::move(out));
         sourceLines.push_back(lineNumber);
@@ -480,6 +586,24 @@ CompileResult compileScript(std::string_view source, const std::set<int>* eventL
                                               " and would cut it short"});
         }
         start = next;
+    }
+
+    // Talking starts a section's +1: a section talked to without one does nothing. Which
+    // sections are talked to is known from the map; without it, a section with other
+    // sub-sections but no +1 is plainly missing it.
+    std::set<int> checked;
+    for (const SectionParts& section : parts) {
+        if (section.label == 0 || !checked.insert(section.label).second) continue;
+        if (section.subSections.contains(1)) continue;
+        const std::string name = "section *" + std::to_string(section.label);
+        if (talkLabels != nullptr && talkLabels->contains(section.label)) {
+            result.diagnostics.push_back(
+                {section.line, false, name + " has no +1: talking to its event does nothing"});
+        } else if (talkLabels == nullptr && !section.subSections.empty()) {
+            result.diagnostics.push_back(
+                {section.line, false,
+                 name + " has sub-sections but no +1: talking to its events does nothing"});
+        }
     }
 
     if (eventLabels != nullptr) {

@@ -27,7 +27,11 @@ struct CompileResult {
 
 // Compiles a source. `eventLabels`, when given, are the script labels the map's events use:
 // a section that no event uses is warned about, and so is an event label without a section.
-CompileResult compileScript(std::string_view source, const std::set<int>* eventLabels = nullptr);
+// `talkLabels`, when given, are those of events the player talks to: their sections need a
+// +1. Text lines the message window would not show as written, and commands that leave out
+// values they need, are warned about too.
+CompileResult compileScript(std::string_view source, const std::set<int>* eventLabels = nullptr,
+                            const std::set<int>* talkLabels = nullptr);
 
 // Writes any script text (not flipped) in the language.
 std::string decompileScript(std::span<const uint8_t> text);
