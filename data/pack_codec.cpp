@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 #include <sys/types.h>
 
 using namespace pack;
@@ -187,6 +189,27 @@ uint64_t expansionBound(uint64_t packedBytes) {
 } // namespace
 
 struct PackCodec::Tables {
+    // The tables come straight from the system: zeroed, which the expander's child tables need,
+    // and aligned to 2 MiB and marked for a huge page where the system has them. Then the first
+    // conversion of a process does not fault in some hundred small pages one by one, which on a
+    // virtual machine costs more than the conversion itself.
+    static constexpr size_t kHugePage = size_t{2} << 20;
+    static size_t mappedSize(size_t size) { return (size + kHugePage - 1) / kHugePage * kHugePage; }
+    static void* operator new(size_t size) {
+        const size_t want = mappedSize(size);
+        void* const area = mmap(nullptr, want + kHugePage, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (area == MAP_FAILED) throw std::bad_alloc();
+        // Keep the aligned part only.
+        const auto start = reinterpret_cast<uintptr_t>(area);
+        const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+        if (aligned > start) munmap(area, aligned - start);
+        munmap(reinterpret_cast<void*>(aligned + want), start + kHugePage - aligned);
+        madvise(reinterpret_cast<void*>(aligned), want, MADV_HUGEPAGE); // a hint; fine without
+        return reinterpret_cast<void*>(aligned);
+    }
+    static void operator delete(void* memory, size_t size) { munmap(memory, mappedSize(size)); }
+
     Dictionary dict;        // the compressor's
     ExpandDictionary xdict; // the expander's
     uint8_t inBuffer[kIoBlock];
@@ -195,6 +218,8 @@ struct PackCodec::Tables {
 
     PackStatus runCompressor(ByteSource& src, ByteSink& sink, uint64_t inputSize);
     PackStatus runExpander(ByteSource& src, ByteSink& sink);
+    PackStatus expandSearching(BitReader& bits, ByteSink& sink, uint32_t length, uint64_t total,
+                               int width, int capacity, int p, int m, int code, const uint8_t* str);
     uint64_t expandLiteralRun(BitReader& bits, ByteSink& sink, uint64_t room, int& p);
 };
 
@@ -295,10 +320,57 @@ PackStatus PackCodec::Tables::runCompressor(ByteSource& src, ByteSink& sink, uin
     return kPackOk;
 }
 
+namespace {
+
+// Reads one code (a literal of 9 bits or an entry of 1 + width bits) and returns it, or -1 when
+// the stream breaks there: the file ends inside the code, or the code names an entry that is not
+// defined yet. `broke` then says which and where.
+[[gnu::always_inline]] inline int readCode(BitReader& bits, int width, int nextCode, uint64_t total,
+                                           PackBreakInfo& broke) {
+    int code = -1;
+    if (bits.ensure(1 + 13)) { // room for the longest code: no further checks
+        if (bits.take(1) == 0) {
+            code = static_cast<int>(bits.take(8));
+        } else {
+            code = static_cast<int>(bits.take(width)) + kFirstEntry;
+        }
+    } else {
+        const uint64_t codeStart = bits.bitPosition();
+        if (bits.ensure(1)) {
+            if (bits.take(1) == 0) {
+                if (bits.ensure(8)) code = static_cast<int>(bits.take(8));
+            } else if (bits.ensure(width)) {
+                code = static_cast<int>(bits.take(width)) + kFirstEntry;
+            }
+        }
+        if (code < 0) {
+            broke.reason = PackBreak::OutOfBits;
+            broke.bitOffset = codeStart;
+            broke.bytesWritten = total;
+            broke.code = code;
+            broke.nextCode = nextCode;
+            return -1;
+        }
+    }
+    // Only an entry can be undefined (all literals exist); its code took 1 + width bits.
+    if (code >= nextCode) {
+        broke.reason = PackBreak::UndefinedCode;
+        broke.bitOffset = bits.bitPosition() - static_cast<uint64_t>(1 + width);
+        broke.bytesWritten = total;
+        broke.code = code;
+        broke.nextCode = nextCode;
+        return -1;
+    }
+    return code;
+}
+
+} // namespace
+
 // Expander: read a code, walk it up to its byte (moving each entry to the newest end, deepest
 // first, which leaves the same order the compressor's matching made), write the string reversed,
 // then learn exactly as the compressor did. Damaged input stops at the first code that cannot be
-// decoded; see PackBreak for each case.
+// decoded; see PackBreak for each case. This loop relies on the stream keeping to the longest
+// match; at the first string that does not, the rest goes to expandSearching().
 PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     xdict.reset();
     lastBreak = PackBreakInfo{};
@@ -343,40 +415,8 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
             capacity *= 2;
             ++width;
         }
-        int code = -1;
-        if (bits.ensure(1 + 13)) { // room for the longest code: no further checks
-            if (bits.take(1) == 0) {
-                code = static_cast<int>(bits.take(8));
-            } else {
-                code = static_cast<int>(bits.take(width)) + kFirstEntry;
-            }
-        } else {
-            const uint64_t codeStart = bits.bitPosition();
-            if (bits.ensure(1)) {
-                if (bits.take(1) == 0) {
-                    if (bits.ensure(8)) code = static_cast<int>(bits.take(8));
-                } else if (bits.ensure(width)) {
-                    code = static_cast<int>(bits.take(width)) + kFirstEntry;
-                }
-            }
-            if (code < 0) {
-                lastBreak.reason = PackBreak::OutOfBits;
-                lastBreak.bitOffset = codeStart;
-                lastBreak.bytesWritten = total;
-                lastBreak.code = code;
-                lastBreak.nextCode = xdict.nextCode;
-                return kPackCorrupt;
-            }
-        }
-        // Only an entry can be undefined (all literals exist); its code took 1 + width bits.
-        if (code >= xdict.nextCode) {
-            lastBreak.reason = PackBreak::UndefinedCode;
-            lastBreak.bitOffset = bits.bitPosition() - static_cast<uint64_t>(1 + width);
-            lastBreak.bytesWritten = total;
-            lastBreak.code = code;
-            lastBreak.nextCode = xdict.nextCode;
-            return kPackCorrupt;
-        }
+        const int code = readCode(bits, width, xdict.nextCode, total, lastBreak);
+        if (code < 0) return kPackCorrupt;
 
         const int len = infoLength(xdict.info[code]);
         const uint64_t room = length - total;
@@ -423,7 +463,11 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
             str[0] = static_cast<uint8_t>(c);
         }
         sink.cur += len;
-        learned = xdict.update(str, len, p, m, code);
+        const Update update = xdict.update(str, len, p, m, code);
+        if (update == Update::NeedsSearch) {
+            return expandSearching(bits, sink, length, total, width, capacity, p, m, code, str);
+        }
+        learned = update == Update::Learned;
         total += static_cast<uint64_t>(len);
         p = code;
         m = len;
@@ -431,13 +475,74 @@ PackStatus PackCodec::Tables::runExpander(ByteSource& src, ByteSink& sink) {
     return kPackOk;
 }
 
+// The rest of a stream that does not keep to the longest match, from the string `code` just
+// written at `str` (its update still to do) on: every update searches the tree for the entries
+// that exist already, as the compressor's does, so any valid stream expands exactly. The
+// compressor's dictionary is built once from the expander's entries and use order.
+PackStatus PackCodec::Tables::expandSearching(BitReader& bits, ByteSink& sink, uint32_t length,
+                                              uint64_t total, int width, int capacity, int p, int m,
+                                              int code, const uint8_t* str) {
+    dict.rebuild(xdict, [this](int e) {
+        const uint32_t info = xdict.info[e];
+        return std::pair{infoParent(info), static_cast<int>(infoByte(info))};
+    });
+    int len = infoLength(xdict.info[code]);
+    for (;;) {
+        dict.update(str, len, p, m);
+        total += static_cast<uint64_t>(len);
+        p = code;
+        m = len;
+        if (total >= length) return kPackOk;
+
+        if (dict.entryCount() >= capacity) {
+            capacity *= 2;
+            ++width;
+        }
+        code = readCode(bits, width, dict.nextCode, total, lastBreak);
+        if (code < 0) return kPackCorrupt;
+        // Walk up to the single byte: the bytes come last first, and the entries are moved to
+        // the newest end as in the loop above.
+        uint8_t reversed[kMaxString];
+        len = 0;
+        int c = code;
+        int deeper = UseList::kScratch;
+        while (c >= kFirstEntry) {
+            const uint32_t pb = dict.parentAndByte[c];
+            reversed[len++] = static_cast<uint8_t>(pb);
+            dict.unlink(c);
+            dict.newer[deeper] = static_cast<uint16_t>(c);
+            dict.older[c] = static_cast<uint16_t>(deeper);
+            deeper = c;
+            c = static_cast<int>(pb >> 8);
+        }
+        reversed[len++] = static_cast<uint8_t>(c);
+        if (len > 1) dict.attachAtNewestEnd(code, deeper);
+
+        const uint64_t room = length - total;
+        const int keep = static_cast<uint64_t>(len) > room ? static_cast<int>(room) : len;
+        sink.reserve(static_cast<size_t>(len));
+        uint8_t* const out = sink.cur;
+        for (int i = 0; i < keep; ++i) out[i] = reversed[len - 1 - i];
+        sink.cur += keep;
+        if (keep < len) {
+            // The last string runs past the stored length: keep only what the header promised.
+            lastBreak.reason = PackBreak::TooLong;
+            lastBreak.bitOffset = bits.bitPosition() - static_cast<uint64_t>(1 + width);
+            lastBreak.bytesWritten = length;
+            return kPackCorrupt;
+        }
+        str = out;
+    }
+}
+
 // A run of literals in a full dictionary, the bulk of data that packs badly. Each literal after
 // a literal recycles the oldest entry as (previous byte, this byte), and nothing else can happen
-// until a dictionary code comes or a byte repeats the one before it (the new entry then extends
-// the code just read, which the general path looks after). The ends of the use list stay in
-// registers meanwhile. Called with p a single byte, every code taken and the width at 13 bits;
-// writes at most `room` bytes and returns how many, with p the last of them. Stops before a
-// dictionary code and before a literal the stream holds no whole bits for.
+// until a dictionary code comes, a byte repeats the one before it (the new entry then extends
+// the code just read, which the general path looks after) or the pair exists already (a stream
+// that did not take the longest match; the general path finds that too). The ends of the use
+// list stay in registers meanwhile. Called with p a single byte, every code taken and the width
+// at 13 bits; writes at most `room` bytes and returns how many, with p the last of them. Stops
+// before a dictionary code and before a literal the stream holds no whole bits for.
 uint64_t PackCodec::Tables::expandLiteralRun(BitReader& bits, ByteSink& sink, uint64_t room,
                                              int& p) {
     if (sink.cur == sink.limit) sink.makeRoom(1);
@@ -447,12 +552,18 @@ uint64_t PackCodec::Tables::expandLiteralRun(BitReader& bits, ByteSink& sink, ui
     uint8_t* const outEnd = out + run;
     int oldest = xdict.newer[kNil];
     int newest = xdict.older[kNil];
-    while (out != outEnd && bits.ensure(9) && bits.peek(1) == 0) {
-        const int b = static_cast<int>(bits.take(9));
+    while (out != outEnd && bits.ensure(9)) {
+        const int b = static_cast<int>(bits.peek(9));
+        // A pair that exists already: the stream left the longest match here.
+        const int pair = ExpandDictionary::pairIndex(p, b);
+        if (b > 0xFF || xdict.byteChildren[pair] != 0) break;
+        bits.take(9);
         *out++ = static_cast<uint8_t>(b);
         const int e = oldest;
         oldest = xdict.newer[e];
+        xdict.recycled(e);
         xdict.info[e] = packInfo(p, b, 2);
+        xdict.byteChildren[pair] = 1;
         xdict.newer[newest] = static_cast<uint16_t>(e);
         xdict.older[e] = static_cast<uint16_t>(newest);
         newest = e;
@@ -473,8 +584,8 @@ uint64_t PackCodec::Tables::expandLiteralRun(BitReader& bits, ByteSink& sink, ui
     return written;
 }
 
-// The tables are left as they come (not zeroed): every conversion sets what it reads, and pages
-// of a buffer or table part that a conversion never reaches are never touched.
+// The tables are zeroed pages from the system, touched only as conversions reach them; every
+// conversion sets what it reads.
 PackCodec::PackCodec(GameFolder folder) : folder_(std::move(folder)), tables_(new Tables) {}
 
 PackCodec::~PackCodec() = default;

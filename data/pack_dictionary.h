@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace pack {
 
@@ -176,6 +177,26 @@ struct Dictionary : UseList {
                 unlinkSibling(found);
                 pushFront(code, found, b);
                 return found;
+            }
+        }
+    }
+
+    // Takes over another dictionary's entries and use order (the expander's, when a stream turns
+    // out to need the tree searched); entryOf(e) gives entry e's parent and byte.
+    template <class EntryOf> void rebuild(const UseList& from, EntryOf&& entryOf) {
+        reset();
+        nextCode = from.nextCode;
+        std::memcpy(newer, from.newer, sizeof newer);
+        std::memcpy(older, from.older, sizeof older);
+        // Every entry's own list first: a parent may have a higher code than its children.
+        for (int e = kFirstEntry; e < nextCode; ++e) links[e] = kEndLink;
+        for (int e = kFirstEntry; e < nextCode; ++e) {
+            const auto [parent, b] = entryOf(e);
+            parentAndByte[e] = static_cast<uint32_t>(parent) << 8 | static_cast<uint32_t>(b);
+            if (parent < kFirstEntry) {
+                rootChild[parent][b] = static_cast<uint16_t>(e);
+            } else {
+                pushFront(parent, e, b);
             }
         }
     }

@@ -31,6 +31,7 @@ std::vector<std::vector<uint8_t>> startingFiles() {
         sample::saveRecord(),
         sample::text(8000),
         sample::noise(6000),
+        sample::noise(12000, 4), // fills the dictionary (also as plain data)
         std::vector<uint8_t>(map.begin(), map.begin() + 20000),
     };
     std::vector<std::vector<uint8_t>> files;

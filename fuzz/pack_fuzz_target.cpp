@@ -1,11 +1,14 @@
 // Fuzz target for the data files: any bytes as a compressed file, as a save slot (icon head
 // stripped, then expanded through the temporary files as a load does), and as plain data that
-// must come back unchanged from a compress-expand round trip. Stops the run (abort) on any
-// broken promise: a wrong status, output that does not match where the stream broke, or a
-// round trip that changes a byte.
+// must come back unchanged from a compress-expand round trip, both through the game's compressor
+// and through a plain one that ends strings before their longest match at places the bytes
+// choose (a valid stream another tool may write). Stops the run (abort) on any broken promise: a
+// wrong status, output that does not match where the stream broke, or a round trip that changes
+// a byte.
 #include "data/game_folder.h"
 #include "data/pack_codec.h"
 #include "data/slot_icon_pack.h"
+#include "tests/data/plain_pack_coder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -113,5 +117,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.clear();
     check(codec.expand(packed, out) == kPackOk, "round trip corrupt");
     check(out.size() == size && std::equal(out.begin(), out.end(), data), "round trip changed");
+
+    // 4. The same through a coder that ends strings early: how often, and whether only once the
+    // dictionary is full, follows from the bytes, so the fuzzer steers it too.
+    {
+        static PlainPackCoder plain;
+        uint32_t seed = 2166136261u;
+        for (size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 16777619u;
+        std::minstd_rand rng(seed);
+        const uint32_t oneIn = 1 + (size > 0 ? data[0] % 8 : 0);
+        const bool onlyWhenFull = size > 1 && (data[1] & 1) != 0;
+        const std::vector<uint8_t> plainData(data, data + size);
+        const std::vector<uint8_t> shortMatches = plain.compress(plainData, [&](long, bool full) {
+            return (full || !onlyWhenFull) && rng() % oneIn == 0;
+        });
+        out.clear();
+        check(codec.expand(shortMatches, out) == kPackOk, "short matches reported corrupt");
+        check(out == plainData, "short matches expanded wrong");
+    }
     return 0;
 }

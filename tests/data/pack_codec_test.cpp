@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -169,6 +171,67 @@ TEST_F(PackCodecTest, FewLetterDataExpandsLikeThePlainCoder) {
         std::vector<uint8_t> back;
         ASSERT_EQ(expand(packed, back), kPackOk);
         EXPECT_TRUE(back == data);
+    }
+}
+
+// Another coder may end a string before its longest match. The stream is just as valid: the
+// expansion, with its dictionary update, gives back the input exactly, and so must ours, from
+// memory and from a file, however early or late the first short string comes.
+TEST_F(PackCodecTest, StreamsWithShortMatchesExpandExactly) {
+    using Stop = PlainPackCoder::StopEarly;
+    auto atRandom = [](uint32_t seed, bool onlyWhenFull) -> Stop {
+        auto rng = std::make_shared<std::mt19937>(seed);
+        return [rng, onlyWhenFull](long, bool full) {
+            return (full || !onlyWhenFull) && (*rng)() % 5 == 0;
+        };
+    };
+    auto onceAfter = [](long codesBefore) -> Stop {
+        auto done = std::make_shared<bool>(false);
+        return [done, codesBefore](long codes, bool) {
+            if (*done || codes < codesBefore) return false;
+            return *done = true;
+        };
+    };
+    const auto text = sample::text(150000, 5);
+    const auto map = sample::mapFile(2);
+    const auto noise = sample::noise(90000, 3);
+    const struct {
+        const char* name;
+        const std::vector<uint8_t>& data;
+        Stop stop;
+    } cases[] = {
+        {"text, from the start", text, atRandom(1, false)},
+        {"text, once full", text, atRandom(2, true)},
+        {"text, one short string", text, onceAfter(20000)},
+        {"map, from the start", map, atRandom(3, false)},
+        {"map, once full", map, atRandom(4, true)},
+        {"map, one short string", map, onceAfter(3)},
+        {"random bytes, from the start", noise, atRandom(5, false)},
+        {"random bytes, once full", noise, atRandom(6, true)},
+        {"random bytes, one short string", noise, onceAfter(40000)},
+    };
+    auto plain = std::make_unique<PlainPackCoder>();
+    ScratchFolder folder;
+    PackCodec fileCodec{GameFolder(folder.root())};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto packed = plain->compress(c.data, c.stop);
+        ASSERT_FALSE(packed == compress(c.data)) << "no string was cut short";
+        std::vector<uint8_t> back;
+        ASSERT_TRUE(plain->expand(packed, back));
+        ASSERT_TRUE(back == c.data) << "the plain expansion itself differs";
+
+        EXPECT_EQ(expand(packed, back), kPackOk);
+        EXPECT_EQ(codec.lastBreak().reason, PackBreak::None);
+        EXPECT_EQ(back.size(), c.data.size());
+        const auto firstWrong =
+            std::mismatch(back.begin(), back.end(), c.data.begin(), c.data.end());
+        EXPECT_TRUE(firstWrong.first == back.end())
+            << "wrong from byte " << (firstWrong.first - back.begin());
+
+        folder.write("short.bin", packed);
+        EXPECT_EQ(fileCodec.convertFile("short.bin", "back.bin", true), kPackOk);
+        EXPECT_TRUE(folder.read("back.bin") == c.data);
     }
 }
 

@@ -1,13 +1,20 @@
 // A deliberately plain second coder for the tests: every step written out the long way (no
 // sentinels, no shortcuts, bit by bit), so the fast codec can be checked against it byte for byte.
+// It can also stop a match before its longest: such a stream is just as valid (the expansion and
+// its dictionary update decode it), though the game's own compressor never writes one.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class PlainPackCoder {
 public:
-    std::vector<uint8_t> compress(const std::vector<uint8_t>& in) {
+    // Asked each time a match could go on by one more byte: true ends the string here.
+    // `codes`: strings coded so far; `full`: every dictionary code is taken.
+    using StopEarly = std::function<bool(long codes, bool full)>;
+
+    std::vector<uint8_t> compress(const std::vector<uint8_t>& in, const StopEarly& stop = {}) {
         reset();
         out_.clear();
         const uint32_t n = static_cast<uint32_t>(in.size());
@@ -15,6 +22,7 @@ public:
         size_t pos = 0;
         auto read = [&]() -> int { return pos < in.size() ? in[pos++] : -1; };
         int p = kNil, m = 0;
+        long codes = 0;
         int a = read();
         while (a != -1) {
             int node = a, k = 0, q = newest_;
@@ -32,7 +40,7 @@ public:
                 y = read();
                 ++k;
                 const int d = (y == -1) ? kNil : findChild(node, y);
-                if (d == kNil) break;
+                if (d == kNil || (stop && stop(codes, next_ == 8192))) break;
                 node = d;
             }
             if (node < 256) {
@@ -51,6 +59,7 @@ public:
             p = node;
             m = k;
             a = y;
+            ++codes;
         }
         writeBits(0, 7);
         for (int i = 0; i < 128; ++i) out_.push_back(0);
