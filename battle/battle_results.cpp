@@ -4,6 +4,7 @@
 #include "battle/battle_core.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_text.h"
+#include "battle/taking_pass.h"
 #include "party/game_ids.h"
 #include "party/game_state.h"
 #include "ui/message_system.h"
@@ -14,9 +15,6 @@
 namespace {
 
 constexpr int kMaxEspDrawsA = 99999;
-// A list B whose every weight is tiny could take passes without end; after this many the
-// enemy simply leaves no card.
-constexpr int kMaxEspPassesB = 100000;
 constexpr size_t kEspListSize = 512;
 constexpr int kScanNameItem = 505;
 
@@ -494,7 +492,6 @@ int BattleCore::rollEspDrop(int enemy, int killer) {
     if (L > 99) L = rnd(99);
     std::vector<int> weights;
     weights.reserve(espListB_.size());
-    bool anyWeight = false;
     for (const EspDropEntry& entry : espListB_) {
         const double v = entry.level;
         const double sigma = (std::sqrt(12 * v + 1) - 1) * 0.25;
@@ -502,15 +499,9 @@ int BattleCore::rollEspDrop(int enemy, int killer) {
             std::exp(-(L - v) * (L - v) / (2 * sigma * sigma)) / (std::sqrt(2 * M_PI) * sigma);
         const int w = static_cast<int>(65536 * density);
         weights.push_back(w);
-        anyWeight = anyWeight || w > 0;
     }
-    // Without any weight no pass could ever take an entry: no card.
-    if (!anyWeight) return 0;
-    std::vector<int> taken;
-    for (int pass = 0; pass < kMaxEspPassesB && taken.empty(); ++pass)
-        for (size_t i = 0; i < weights.size(); ++i)
-            if (rnd(65536) < weights[i]) taken.push_back(static_cast<int>(i));
-    if (taken.empty()) return 0;
-    const int pick = taken[static_cast<size_t>(rnd(static_cast<int>(taken.size()) - 1))];
+    // Without any weight no pass could ever take a card: the enemy leaves none.
+    const int pick = drawFromFirstTakingPass(weights, random_);
+    if (pick < 0) return 0;
     return espListB_[static_cast<size_t>(pick)].item;
 }
