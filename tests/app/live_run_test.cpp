@@ -21,6 +21,18 @@ TEST(LiveGame, WithoutADisplayItSaysSoAndFails) {
     EXPECT_NE(run.output.find("the window could not be opened"), std::string::npos) << run.output;
 }
 
+TEST(LiveGame, HelpPrintsWhatItAcceptsWithoutAWindow) {
+    // No display at all: the help must come before any window is tried.
+    for (const char* ask : {" --help", " -h", " -E --help"}) {
+        const CommandResult run =
+            runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ") +
+                       NIGHTLARK + ask);
+        EXPECT_EQ(run.status, 0) << ask << ": " << run.output;
+        EXPECT_NE(run.output.find("usage: nightlark [-E]"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("could not be opened"), std::string::npos) << run.output;
+    }
+}
+
 TEST(LiveGame, RunsInAWindowUntilClosed) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     // SIGTERM reaches the game as the window's close request: it leaves through shutDown.
