@@ -37,9 +37,10 @@ void GameSceneLinks::returnToField() {
     if (FieldScene* field = Service<FieldScene>::tryGet()) field->stopActor(kPlayerActor);
 }
 
-void GameSceneLinks::openTitle(int form) {
-    SceneLinks::openTitle(form);
-    setMode(GameMode::Title);
+void GameSceneLinks::openTitle(int /*form*/) {
+    // Until the title screen is in the game, every way back to it (a give-up after a defeat,
+    // the field's wipe-out, the closing sequence) goes where its NEW_GAME leads.
+    startNewGame();
 }
 
 void GameSceneLinks::startNewGame() {

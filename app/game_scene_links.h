@@ -14,7 +14,8 @@ public:
     // After a battle the field runs again, its party standing still (the battle has already
     // resumed the field song).
     void returnToField() override;
-    // The title mode; until the title screen is in the game, the boot picture stands in for it.
+    // Until the title screen is in the game, a new game as the title's NEW_GAME would start it
+    // (after a give-up, the field's wipe-out or the closing sequence), never the boot picture.
     void openTitle(int form) override;
     // A fresh game in the town (or where the runner's --start puts it), the play clock from 0.
     void startNewGame() override;

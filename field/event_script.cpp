@@ -188,6 +188,13 @@ void EventScript::turnTowardPlayer() {
     turned_ = true;
 }
 
+void EventScript::stop() {
+    if (!running_) return;
+    running_ = false;
+    waitFrames_ = 0;
+    host_.clearPortraits();
+}
+
 void EventScript::endSection() {
     if (!running_) return;
     running_ = false;

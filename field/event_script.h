@@ -44,6 +44,9 @@ public:
     // One interpreter frame: waits, then runs lines until one asks to wait for the next frame.
     void frame();
     bool isRunning() const { return running_; }
+    // Drops the running section without its ending (a new game: a section that waited for a
+    // lost battle must not go on in the game that follows).
+    void stop();
 
     // What is loaded, for the field and for tests.
     const std::string& line(int index) const { return lines_[static_cast<size_t>(index)]; }

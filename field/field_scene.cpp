@@ -3,6 +3,7 @@
 #include "field/field_scene.h"
 
 #include "data/pack_codec.h"
+#include "field/field_scripts.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
 #include "party/random_source.h"
@@ -38,6 +39,7 @@ void FieldScene::shutDown() {
 }
 
 void FieldScene::resetField() {
+    if (FieldScripts* scripts = Service<FieldScripts>::tryGet()) scripts->stop();
     forgetMap();
     resetActors();
     effects_ = {};

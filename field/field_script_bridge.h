@@ -53,6 +53,7 @@ public:
         script_.start(label, subSection, actor);
     }
     bool running() const override { return script_.isRunning(); }
+    void stop() override { script_.stop(); }
     void frame() override { script_.frame(); }
 
 private:

@@ -14,6 +14,8 @@ public:
     // Starts section `label` of the map's script at `subSection` on behalf of `actor`.
     virtual void start(int /*label*/, int /*subSection*/, int /*actor*/) {}
     virtual bool running() const { return false; }
+    // A new game: the old game's section, if one was running, is dropped where it stood.
+    virtual void stop() {}
     // The interpreter's step of the field frame.
     virtual void frame() {}
 };

@@ -1,6 +1,6 @@
 // The field with its real event script: a talk runs the section, a flag the script sets shows
 // the event's next page at once, a scripted step walks an actor, a map change enters the map,
-// and the entry script of a map runs on its first frame.
+// the entry script of a map runs on its first frame, and a new game drops a running section.
 #include "field/field_script_bridge.h"
 #include "tests/field/field_fixture.h"
 #include "ui/message_system.h"
@@ -59,6 +59,21 @@ TEST_F(FieldWithScript, AMapChangeEntersTheMapAndItsEntryScriptRunsFirst) {
     EXPECT_EQ(w.player().tile(), (TilePos{7, 8}));
     EXPECT_EQ(w.player().facing, kFaceLeft);
     EXPECT_FALSE(w.field.entryScriptStarted()) << "the new map's entry script comes next";
+}
+
+TEST_F(FieldWithScript, ANewGameDropsTheSectionThatWasRunning) {
+    // A section waiting (here for a few frames, in the game for a lost battle) must not go on
+    // in the new game that a give-up starts.
+    w.enter(openMap(), {20, 20});
+    script.setText("*0\n" + command("@48,3") + "\n" + command("@24,401,1") + "\n");
+    w.frame();
+    ASSERT_TRUE(script.isRunning());
+    w.game.newGame(false);
+    EXPECT_FALSE(script.isRunning());
+    w.enter(openMap(), {20, 20});
+    script.setText("*0\n");
+    w.frames(8); // long past the old section's wait
+    EXPECT_EQ(w.flags.test(401), 0);
 }
 
 } // namespace
