@@ -92,9 +92,8 @@ int ProgramFrame::startUp() {
     DxSetDrawScreen(kDxBackBuffer);
     DxSetMaskPassOnSet(1);
     DxSetTransparentColour(0, 0, 0);
-    Service<GameOptions>::get().espCountColour = settings.flag(slot::kBrightEspCounts)
-                                                     ? RgbMultiplier{0, 255, 255}
-                                                     : RgbMultiplier{36, 36, 147};
+    Service<GameOptions>::get().espCountColour =
+        settings.flag(slot::kBrightEspCounts) ? kEspCountBright : kEspCountDim;
     const int font = settings.slots[slot::kFont];
     if (font < 0 || font > 9) {
         std::fprintf(stderr, "nightlark: font %d does not exist; using the default font\n", font);

@@ -57,11 +57,8 @@ void BattleScreen::drawCommandWindow() {
     const int cost = state_.items.at(a.slots[static_cast<size_t>(cursor)].itemId).ppCost();
     if (cost > 0) {
         // Green when the actor can pay for the command, grey when not.
-        if (cost <= a[kPp]) {
-            DxSetDrawBrightness(0, 192, 0);
-        } else {
-            DxSetDrawBrightness(128, 128, 128);
-        }
+        const RgbMultiplier c = cost <= a[kPp] ? kTextAffordable : kTextGreyed;
+        DxSetDrawBrightness(c.red, c.green, c.blue);
         text->drawNumber(127, 38, cost);
         DxSetDrawBrightness(255, 255, 255);
     }
@@ -84,7 +81,7 @@ void BattleScreen::drawCommandWindow() {
         const ItemRecord& it = state_.items.at(s.itemId);
         const int y = 16 * (row + 1);
         const bool grey = greyedKind(it.kind()) || it.ppCost() > a[kPp];
-        if (grey) DxSetDrawBrightness(128, 128, 128);
+        if (grey) DxSetDrawBrightness(kTextGreyed.red, kTextGreyed.green, kTextGreyed.blue);
         text->drawCodes(166, y, 23, 1, it.name);
         DxSetDrawBrightness(255, 255, 255);
         if (s.value == kValueUnlimited) {

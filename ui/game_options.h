@@ -2,13 +2,11 @@
 // them in and installs them as Service<GameOptions>.
 #pragma once
 
-struct RgbMultiplier {
-    int red, green, blue;
-};
+#include "ui/text_colours.h"
 
 struct GameOptions {
     // Draw-brightness multiplier of ESP use counts in battle and the camp menu.
-    RgbMultiplier espCountColour{36, 36, 147};
+    RgbMultiplier espCountColour = kEspCountDim;
     // On: the party runs unless × is held; off: it runs while × is held.
     bool autoDash = false;
 };

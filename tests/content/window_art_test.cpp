@@ -1,9 +1,13 @@
 // The generated window pictures, hand and portraits: the sizes the game cuts and draws them
 // at, a rim that runs on seamlessly from the corners into the edges, portraits whose second
 // row mirrors the first, and no drawn pixel that 16-bit colour would turn into the
-// transparent black.
+// transparent black, and every colour text takes reads on both window backgrounds.
+#include "ui/text_colours.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -85,6 +89,48 @@ TEST(WindowArt, TheRimRunsOnFromTheCornersIntoTheEdges) {
     }
     EXPECT_EQ(corners.at(0, 0), 0u);
     EXPECT_EQ(corners.at(15, 15), 0u);
+}
+
+// The contrast ratio of two colours by their relative luminance (as screen-reading guidelines
+// measure it): 1 for the same colour, 21 for white on black.
+double luminance(uint32_t rgb) {
+    auto channel = [](uint32_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
+           0.0722 * channel(rgb & 0xFF);
+}
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(WindowArt, EveryTextColourReadsOnBothWindows) {
+    // Glyphs are white, so the drawn colour is the multiplier itself. Greyed-out entries are
+    // meant to look dimmer than the rest and are held to the lower mark of large or inactive
+    // text; everything else to the mark of ordinary text.
+    const struct {
+        const char* what;
+        RgbMultiplier colour;
+        double minimum;
+    } texts[] = {
+        {"plain text", kTextPlain, 4.5},           {"an affordable PP cost", kTextAffordable, 4.5},
+        {"ESP counts", kEspCountDim, 4.5},         {"bright ESP counts", kEspCountBright, 4.5},
+        {"greyed-out commands", kTextGreyed, 3.0},
+    };
+    for (const char* window : {"system/wna.bmp", "system/wac.bmp"}) {
+        const Picture p = load(window);
+        ASSERT_GT(p.w, 0) << window << " is missing";
+        for (const auto& t : texts) {
+            const uint32_t ink = static_cast<uint32_t>(t.colour.red) << 16 |
+                                 static_cast<uint32_t>(t.colour.green) << 8 |
+                                 static_cast<uint32_t>(t.colour.blue);
+            double worst = 21.0;
+            for (uint32_t background : p.px) worst = std::min(worst, contrast(ink, background));
+            EXPECT_GE(worst, t.minimum) << t.what << " on " << window;
+        }
+    }
 }
 
 TEST(WindowArt, PortraitsFaceBothWaysAndFillTheirFaces) {
