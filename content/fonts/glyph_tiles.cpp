@@ -32,8 +32,7 @@ constexpr Entry kEntries[] = {
     {"+", "＋"},  {"-", "－"},  {"\"", "”"},  {"*", "＊"},  {"=", "＝"},  {"#", "＃"},
     {"&", "＆"},  {"Ⅲ", "Ⅲ"},   {"[", "［"},  {"]", "］"},  {"～", "～"}, {"・", "・"},
     {"○", "○"},   {"×", "×"},   {"□", "□"},   {"△", "△"},   {"…", "…"},   {"剣", "剣"},
-    {"盾", "盾"}, {"靴", "靴"}, {"魔", "魔"}, {"離", "離"}, {"押", "押"}, {"体", "体"},
-    {"賽", "賽"}, {"ー", "ー"},
+    {"盾", "盾"}, {"靴", "靴"}, {"魔", "魔"}, {"体", "体"}, {"賽", "賽"}, {"ー", "ー"},
 };
 
 constexpr const char* kLetters = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ";
@@ -64,6 +63,16 @@ constexpr const char* kEmphasisDot[8] = {"........", "........", "........", "..
                                          "........", "...##...", "...##...", "........"};
 constexpr const char* kEmphasisRing[8] = {"........", "........", "........", "........",
                                           "...##...", "..#..#..", "...##...", "........"};
+
+// The message window's next-page arrow blinks between codes 173 and 174 (the tiles of 離 and
+// 押 in the character table, which the game's texts never use): a small downward triangle that
+// bobs by two pixels, so the two tiles read as one arrow moving rather than two characters.
+constexpr const char* kArrowHigh[8] = {"........", "#######.", ".#####..", "..###...",
+                                       "...#....", "........", "........", "........"};
+constexpr const char* kArrowLow[8] = {"........", "........", "........", "#######.",
+                                      ".#####..", "..###...", "...#....", "........"};
+constexpr int kArrowHighCode = 173;
+constexpr int kArrowLowCode = 174;
 
 Tile fromPicture(const char* const rows[8]) {
     Tile t{};
@@ -129,6 +138,8 @@ int buildTiles(TTF_Font* font, TileSet& tiles) {
         fromPicture(kSemiVoicedMark);
     tiles[static_cast<size_t>(glyphTileForCode(glyph::kRaisedMarkA))] = fromPicture(kEmphasisDot);
     tiles[static_cast<size_t>(glyphTileForCode(glyph::kRaisedMarkB))] = fromPicture(kEmphasisRing);
+    tiles[static_cast<size_t>(glyphTileForCode(kArrowHighCode))] = fromPicture(kArrowHigh);
+    tiles[static_cast<size_t>(glyphTileForCode(kArrowLowCode))] = fromPicture(kArrowLow);
     tiles[static_cast<size_t>(glyphTileForCode(glyph::kSpace))] = Tile{};
     return errors;
 }
