@@ -37,6 +37,11 @@ endif()
 foreach(shot IN LISTS SCENE_SHOTS)
     list(APPEND command --shot "${shot}:${actual_dir}/${name}_${shot}.png")
 endforeach()
+set(sound "${actual_dir}/${name}.wav")
+file(REMOVE "${sound}")
+if(SCENE_MUSIC)
+    list(APPEND command --audio "${sound}")
+endif()
 if(SCENE_ARGS)
     list(APPEND command -- ${SCENE_ARGS})
 endif()
@@ -48,8 +53,23 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "scene ${name}: nightlark-run ended with ${status}")
 endif()
 
-# Reports are kept as text, not lists: the comparison's own words may hold semicolons.
+# The music check: every second between the two frames must carry music.
 set(failures "")
+if(SCENE_MUSIC)
+    list(GET SCENE_MUSIC 0 music_from)
+    list(GET SCENE_MUSIC 1 music_to)
+    # The boot text's frames cost no time; after them each frame is 35 ms of the run's clock.
+    math(EXPR from_ms "(${music_from} - ${SCENE_BOOT_FRAMES}) * 35")
+    math(EXPR to_ms "(${music_to} - ${SCENE_BOOT_FRAMES}) * 35")
+    execute_process(COMMAND "${SCENE_SOUND_LEVEL}" "${sound}" ${from_ms} ${to_ms} ${SCENE_MUSIC_RMS}
+                    RESULT_VARIABLE loud OUTPUT_VARIABLE levels ERROR_VARIABLE levels)
+    if(NOT loud EQUAL 0)
+        string(APPEND failures "\n  music from frame ${music_from} to ${music_to} "
+               "(${from_ms}..${to_ms} ms of ${sound}), minimum RMS ${SCENE_MUSIC_RMS}:\n${levels}")
+    endif()
+endif()
+
+# Reports are kept as text, not lists: the comparison's own words may hold semicolons.
 set(updated "")
 foreach(shot IN LISTS SCENE_SHOTS)
     set(actual "${actual_dir}/${name}_${shot}.png")

@@ -63,3 +63,23 @@ nl_add_e2e_scene(NAME thug_battle SCRIPT scripts/thug_battle.txt FRAMES 700 SEED
 # without him afterwards (300).
 nl_add_e2e_scene(NAME shiba_joins SCRIPT scripts/shiba_joins.txt FRAMES 300
                  SHOTS 55 100 140 230 300 ARGS --start 35,100,91)
+
+# The battle theme from the appearance to the victory, listened to in the run's sound: みなみ
+# alone against the stray cat, with the appearance message (44) and the command list (200)
+# left alone for three seconds each, so that only music can fill them. The command list shows
+# the PP cost and the ESP cards' uses left in their colours; the victory message (335) comes
+# after the music stops.
+nl_add_e2e_scene(NAME battle_music SCRIPT scripts/battle_music.txt FRAMES 340
+                 SHOTS 44 200 335 MUSIC 44 250 ARGS --battle 1 --members 1)
+
+# ようすをみる, the fixed command of slot 11: Down past みなみ's four commands through the empty
+# slots (100) to it (130), chosen with ○ and aimed at herself (150), used (170), and the list
+# on her next turn with the cursor still on it (240).
+nl_add_e2e_scene(NAME battle_wait_command SCRIPT scripts/battle_wait_command.txt FRAMES 240
+                 SHOTS 100 130 150 170 240 ARGS --battle 1 --members 1)
+
+# Giving up after a defeat: the retry prompt with the hand on もうねぇよ (100), a new game in
+# the town with its opening talk and the next-page arrow (128), and みなみ walking north over
+# the plaza once the talk is over (280).
+nl_add_e2e_scene(NAME give_up_new_game SCRIPT scripts/give_up_new_game.txt FRAMES 280
+                 SHOTS 100 128 280 ARGS --battle 74 --members 1 --opening 1)
