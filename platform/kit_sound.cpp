@@ -37,6 +37,7 @@ struct SoundSide {
 
 SoundSide gSide;
 std::mutex gMutex;
+std::string gRecordingProblem;
 
 LoadedSound* findSound(int handle) {
     const int index = handle - kHandleBase;
@@ -134,7 +135,10 @@ int DxRecordSound(const char* path) {
     std::lock_guard lock(gMutex);
     if (!gSide.offline) return -1;
     auto recorder = std::make_unique<audio::WavWriter>();
-    if (!recorder->open(DxNativePath(path), gSide.mixer->outputRate())) return -1;
+    if (!recorder->open(DxNativePath(path), gSide.mixer->outputRate())) {
+        gRecordingProblem = recorder->reason();
+        return -1;
+    }
     gSide.recorder = std::move(recorder);
     audio::WavWriter* writer = gSide.recorder.get();
     gSide.offline->setSink([writer](const int16_t* stereo, int frames) {
@@ -148,8 +152,14 @@ int DxFinishRecording() {
     if (!gSide.recorder) return -1;
     if (gSide.offline) gSide.offline->setSink(nullptr);
     const bool written = gSide.recorder->close();
+    if (!written) gRecordingProblem = gSide.recorder->reason();
     gSide.recorder.reset();
     return written ? 0 : -1;
+}
+
+std::string DxRecordingProblem() {
+    std::lock_guard lock(gMutex);
+    return gRecordingProblem;
 }
 
 DxSoundDevice* DxGetDirectSound() {

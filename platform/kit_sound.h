@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace audio {
 class Mixer;
@@ -55,3 +56,5 @@ int DxRecordSound(const char* path);
 // a write failed (a full disk) or nothing was being recorded. Tools call it before they say
 // the file is done; DxEndSound closes a recording still open without telling.
 int DxFinishRecording();
+// Why the last DxRecordSound or DxFinishRecording failed, in the system's words.
+std::string DxRecordingProblem();

@@ -3,6 +3,7 @@
 
 #include "platform/little_endian.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace audio {
@@ -37,13 +38,21 @@ WavWriter::~WavWriter() {
 
 bool WavWriter::open(const std::string& path, int sampleRate, int channels) {
     close();
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) return false;
+    replacement_ = std::make_unique<FileReplacement>(path);
+    if (!replacement_->open()) {
+        reason_ = replacement_->reason();
+        replacement_.reset();
+        return false;
+    }
+    file_ = replacement_->stream();
+    reason_.clear();
     dataBytes_ = 0;
     failed_ = false;
     uint8_t header[44];
     makeHeader(header, sampleRate, channels, 0);
+    errno = 0;
     failed_ = std::fwrite(header, 1, sizeof header, file_) != sizeof header;
+    if (failed_) reason_ = std::strerror(errno != 0 ? errno : EIO);
     sampleRate_ = sampleRate;
     channels_ = channels;
     return !failed_;
@@ -55,7 +64,11 @@ bool WavWriter::write(const int16_t* samples, size_t count) {
     while (count > 0) {
         const size_t n = std::min<size_t>(count, sizeof bytes / 2);
         for (size_t i = 0; i < n; ++i) put16(bytes + 2 * i, static_cast<uint16_t>(samples[i]));
-        if (std::fwrite(bytes, 2, n, file_) != n) failed_ = true;
+        errno = 0;
+        if (!failed_ && std::fwrite(bytes, 2, n, file_) != n) {
+            failed_ = true;
+            reason_ = std::strerror(errno != 0 ? errno : EIO);
+        }
         dataBytes_ += static_cast<uint32_t>(2 * n);
         samples += n;
         count -= n;
@@ -67,12 +80,20 @@ bool WavWriter::close() {
     if (file_ == nullptr) return !failed_;
     uint8_t header[44];
     makeHeader(header, sampleRate_, channels_, dataBytes_);
-    if (std::fseek(file_, 0, SEEK_SET) != 0 ||
-        std::fwrite(header, 1, sizeof header, file_) != sizeof header) {
+    errno = 0;
+    if (!failed_ && (std::fseek(file_, 0, SEEK_SET) != 0 ||
+                     std::fwrite(header, 1, sizeof header, file_) != sizeof header)) {
         failed_ = true;
+        reason_ = std::strerror(errno != 0 ? errno : EIO);
     }
-    if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+    if (failed_) {
+        replacement_->discard();
+    } else if (!replacement_->commit()) {
+        failed_ = true;
+        reason_ = replacement_->reason();
+    }
+    replacement_.reset();
     return !failed_;
 }
 

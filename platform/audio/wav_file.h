@@ -1,15 +1,19 @@
 // Reading and writing the RIFF wave files the sound tools and the offline recorder use.
 #pragma once
 
+#include "platform/file_replacement.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace audio {
 
-// Writes 16-bit stereo frames to a wave file as they come and fixes the sizes on close.
+// Writes 16-bit stereo frames to a wave file as they come and fixes the sizes on close. The
+// file replaces an old one only when it is complete: a failed write leaves the old one as it was.
 class WavWriter {
 public:
     WavWriter() = default;
@@ -21,9 +25,13 @@ public:
     bool write(const int16_t* samples, size_t count); // interleaved samples
     bool close();                                     // false when a write failed
     bool isOpen() const { return file_ != nullptr; }
+    // Why open or close failed, in the system's words.
+    const std::string& reason() const { return reason_; }
 
 private:
+    std::unique_ptr<FileReplacement> replacement_;
     FILE* file_ = nullptr;
+    std::string reason_;
     uint32_t dataBytes_ = 0;
     int sampleRate_ = 0;
     int channels_ = 2;

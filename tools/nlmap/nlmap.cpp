@@ -4,6 +4,8 @@
 #include "data/pack_codec.h"
 #include "platform/executable_folder.h"
 #include "tools/nlmap/event_names.h"
+#include "platform/file_replacement.h"
+#include "platform/whole_file.h"
 #include "tools/nlmap/tiled_convert.h"
 
 #include <cerrno>
@@ -13,7 +15,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -57,38 +58,25 @@ int usage(const std::string& problem) {
     return kExitUsage;
 }
 
-bool readFile(const std::string& path, std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        std::fprintf(stderr, "nlmap: cannot read '%s': %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    char block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) std::fprintf(stderr, "nlmap: cannot read '%s': read error\n", path.c_str());
-    return !failed;
+// The largest input each kind can be: a Tiled file of a map is text of a few megabytes (four
+// layers of 256 x 256 tiles and 512 events of four pages), a compressed map stays well below
+// twice its plain size, and a tileset file has one size.
+constexpr size_t kMaxTiledText = size_t{64} << 20;
+constexpr size_t kMaxPackedMap = 2 * kMapFileBytes + 64;
+
+bool readFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+    std::string why;
+    if (readWholeFile(path, maxBytes, bytes, why) == WholeFileRead::Ok) return true;
+    std::fprintf(stderr, "nlmap: cannot read '%s': %s\n", path.c_str(), why.c_str());
+    return false;
 }
 
+// The output replaces the old file whole or not at all.
 bool writeFile(const std::string& path, const void* data, size_t size) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) {
-        std::fprintf(stderr, "nlmap: cannot write '%s': %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool ok = std::fwrite(data, 1, size, f) == size;
-    const int savedErrno = errno;
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) {
-        std::fprintf(stderr, "nlmap: cannot write '%s': %s\n", path.c_str(),
-                     std::strerror(savedErrno != 0 ? savedErrno : errno));
-        // Never leave a half-written file that looks finished.
-        struct stat info {};
-        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
-    }
-    return ok;
+    std::string why;
+    if (replaceFileWith(path, data, size, why)) return true;
+    std::fprintf(stderr, "nlmap: cannot write '%s': %s\n", path.c_str(), why.c_str());
+    return false;
 }
 
 void report(const std::string& file, const Findings& findings, const char* warningWord) {
@@ -144,7 +132,7 @@ int compile(const std::string& in, const std::string& out) {
     if (kind != ".tmj" && kind != ".tsj")
         return usage("'" + in + "' is neither a Tiled map (.tmj) nor a Tiled tileset (.tsj)");
     std::string text;
-    if (!readFile(in, text)) return kExitFailed;
+    if (!readFile(in, text, kMaxTiledText)) return kExitFailed;
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         std::fprintf(stderr, "nlmap: %s: not valid JSON (%s)\n", in.c_str(),
@@ -225,7 +213,7 @@ GameFile findGameFile(const fs::path& near, const char* folder, const std::strin
 // tiles the game draws (and an edited image is seen in both at once).
 int decompileTileset(const std::string& in, const std::string& out, const std::string& image) {
     std::string raw;
-    if (!readFile(in, raw)) return kExitFailed;
+    if (!readFile(in, raw, kTilesetFileBytes + 1)) return kExitFailed;
     if (raw.size() != kTilesetFileBytes) {
         std::fprintf(stderr, "nlmap: %s: not a tileset file: %zu bytes, not %zu\n", in.c_str(),
                      raw.size(), kTilesetFileBytes);
@@ -278,7 +266,7 @@ std::map<int, std::string> eventNamesOf(const std::string& in, const MapFile& ma
 // maps share one tileset.
 int decompileMap(const std::string& in, const std::string& out, const std::string& tileset) {
     std::string raw;
-    if (!readFile(in, raw)) return kExitFailed;
+    if (!readFile(in, raw, kMaxPackedMap)) return kExitFailed;
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
     std::vector<uint8_t> plain;
     PackCodec codec;

@@ -177,12 +177,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nlorg2wav: --live needs a sound device and none is available\n");
         return 1;
     }
-    if (!live && DxRecordSound(out.c_str()) != 0) {
-        std::fprintf(stderr, "nlorg2wav: cannot write %s\n", out.c_str());
-        DxEndSound();
-        return 1;
-    }
     int status = 0;
+    bool recording = false;
     {
         ToolSongMessages messages;
         SongEngine engine(messages);
@@ -210,7 +206,14 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "nlorg2wav: cannot load the sound effect %s\n",
                              effect.c_str());
                 status = 1;
+            } else if (!live && DxRecordSound(out.c_str()) != 0) {
+                // The file is started only now that the song plays, so a song that cannot be
+                // played leaves an old file of that name as it was.
+                std::fprintf(stderr, "nlorg2wav: cannot write %s: %s\n", out.c_str(),
+                             DxRecordingProblem().c_str());
+                status = 1;
             } else {
+                recording = !live;
                 engine.start();
                 if (sound != -1) DxPlaySound(sound, kDxPlayBackground, 1);
                 const auto ms = static_cast<uint32_t>(seconds * 1000);
@@ -224,12 +227,12 @@ int main(int argc, char** argv) {
         }
         engine.release();
     }
-    if (!live && DxFinishRecording() != 0) {
-        std::fprintf(stderr, "nlorg2wav: cannot write %s: the file is incomplete\n", out.c_str());
+    // The wave file replaces an old one only when every byte of it is on the disk.
+    if (recording && DxFinishRecording() != 0) {
+        std::fprintf(stderr, "nlorg2wav: cannot write %s: %s\n", out.c_str(),
+                     DxRecordingProblem().c_str());
         status = 1;
     }
     DxEndSound();
-    // A file that holds no song must not pass for one; devices and pipes stay as they are.
-    if (status != 0 && !live && fs::is_regular_file(out, ec)) fs::remove(out, ec);
     return status;
 }

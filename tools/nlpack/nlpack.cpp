@@ -4,18 +4,18 @@
 #include "data/game_folder.h"
 #include "data/pack_codec.h"
 #include "data/slot_icon_pack.h"
+#include "platform/file_replacement.h"
+#include "platform/whole_file.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -82,119 +82,44 @@ void reportNotASlot(const std::string& path, unsigned long long size, size_t hea
                  path.c_str(), size, head);
 }
 
+// Inputs that are not regular files (pipes, devices) are read into memory, as are the tables,
+// scripts and records the other verbs convert; the game's largest packed file is well under a
+// megabyte, so more than this is no file of the game (and /dev/zero is refused at once).
+constexpr size_t kMaxInMemory = size_t{16} << 20;
+
 bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        reportCannotRead(path, std::strerror(errno));
+    std::string why;
+    switch (readWholeFile(path, kMaxInMemory, bytes, why)) {
+    case WholeFileRead::Ok:
+        return true;
+    case WholeFileRead::TooLarge:
+        reportCannotRead(path, "more than 16 MiB, larger than any file of the game");
         return false;
+    case WholeFileRead::CannotRead:
+        break;
     }
-    // A regular file is read in one piece straight into the vector; anything else (a pipe) in
-    // blocks as it comes.
-    struct stat info {};
-    if (::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.resize(static_cast<size_t>(info.st_size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-    }
-    uint8_t block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
-        bytes.insert(bytes.end(), block, block + n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) reportCannotRead(path, "read error");
-    return !failed;
+    reportCannotRead(path, why.c_str());
+    return false;
 }
 
+void reportCannotWrite(const std::string& path, const std::string& why) {
+    std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path.c_str(), why.c_str());
+}
+
+// The output replaces the old file whole or not at all (see FileReplacement).
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) {
-        std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int savedErrno = errno;
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) {
-        std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path.c_str(),
-                     std::strerror(savedErrno != 0 ? savedErrno : errno));
-        // Never leave a half-written file that looks finished; devices and pipes stay as they are.
-        struct stat info {};
-        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
-    }
-    return ok;
+    std::string why;
+    if (replaceFileWith(path, bytes.data(), bytes.size(), why)) return true;
+    reportCannotWrite(path, why);
+    return false;
 }
 
-// Where a streamed conversion goes: a temporary file beside the target, renamed into place once
-// it is complete, so a failed conversion neither leaves a half-written file nor spoils the one
-// that was there. A target that is a link is replaced where the link points. Only regular (or
-// new) files are streamed this way; for anything else, or when no temporary file can be made
-// there, open() says so and nlpack converts in memory and writes the result as it always has.
-class OutputFile {
-public:
-    explicit OutputFile(std::string path) : path_(std::move(path)) {}
-    ~OutputFile() { discard(); }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    // Null when this target is not for streaming (nothing is reported).
-    std::FILE* open() {
-        std::string target = path_;
-        struct stat info {};
-        if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-            char* resolved = ::realpath(path_.c_str(), nullptr);
-            if (resolved == nullptr) return nullptr; // a dangling link: written as before
-            target = resolved;
-            std::free(resolved);
-        }
-        const bool exists = ::stat(target.c_str(), &info) == 0;
-        if (exists && !S_ISREG(info.st_mode)) return nullptr;
-        temp_ = target + ".nlpack-" + std::to_string(::getpid());
-        const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            temp_.clear();
-            return nullptr;
-        }
-        if (exists) ::fchmod(fd, info.st_mode & 07777); // the replaced file keeps its permissions
-        file_ = ::fdopen(fd, "wb");
-        if (file_ == nullptr) {
-            ::close(fd);
-            discard();
-            return nullptr;
-        }
-        target_ = target;
-        return file_;
-    }
-    // Closes the file and puts it in place; false (with a message) when that fails.
-    bool commit() {
-        errno = 0;
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        if (closed && std::rename(temp_.c_str(), target_.c_str()) == 0) {
-            temp_.clear();
-            return true;
-        }
-        writeFailed();
-        return false;
-    }
-    // Reports a failed write; the temporary is removed and the target left as it was.
-    void writeFailed() {
-        std::fprintf(stderr, "nlpack: cannot write '%s': %s\n", path_.c_str(),
-                     errno != 0 ? std::strerror(errno) : "write error");
-        discard();
-    }
-    void discard() {
-        if (file_ != nullptr) std::fclose(file_);
-        file_ = nullptr;
-        if (!temp_.empty()) std::remove(temp_.c_str());
-        temp_.clear();
-    }
-
-private:
-    std::string path_;   // as the user gave it, for messages
-    std::string target_; // the file that is replaced
-    std::string temp_;
-    std::FILE* file_ = nullptr;
-};
+// Streaming goes only to regular (or new) files: a device or pipe would receive the first part
+// of a conversion that then breaks, so those are converted in memory and written when complete.
+bool streamsTo(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
 
 // One line saying where and why a compressed stream broke. `offset` is where the stream starts
 // inside the file (766 in a save slot).
@@ -307,9 +232,13 @@ int convertStreaming(const Args& a, bool expand, size_t head) {
         reportCannotRead(a.files[0], std::strerror(errno));
         return fail(kExitFailed);
     }
-    OutputFile out(a.files[1]);
-    std::FILE* outFile = out.open();
-    if (outFile == nullptr) return fail(-1);
+    if (!streamsTo(a.files[1])) return fail(-1);
+    FileReplacement out(a.files[1]);
+    if (!out.open()) {
+        reportCannotWrite(a.files[1], out.reason());
+        return fail(kExitFailed);
+    }
+    std::FILE* outFile = out.stream();
     // The codec reads and writes whole blocks through its own buffers.
     std::setvbuf(in, nullptr, _IONBF, 0);
     std::setvbuf(outFile, nullptr, _IONBF, 0);
@@ -318,16 +247,21 @@ int convertStreaming(const Args& a, bool expand, size_t head) {
     const PackStatus status = codec.convertStreams(in, outFile, expand);
     const int savedErrno = errno;
     std::fclose(in);
+    auto commit = [&] {
+        if (out.commit()) return true;
+        reportCannotWrite(a.files[1], out.reason());
+        return false;
+    };
     switch (status) {
     case kPackOk:
-        return out.commit() ? kExitOk : kExitFailed;
+        return commit() ? kExitOk : kExitFailed;
     case kPackCorrupt:
         reportBreak(a.verb, a.files[0], codec.lastBreak(), head);
-        if (a.partial) out.commit();
+        if (a.partial) commit();
         return kExitFailed;
     case kPackWriteFailed:
-        errno = savedErrno;
-        out.writeFailed();
+        out.failed(savedErrno);
+        reportCannotWrite(a.files[1], out.reason());
         return kExitFailed;
     default:
         reportCannotRead(a.files[0], "read error");
@@ -372,8 +306,17 @@ int run(const Args& a) {
     } else if (verb == "wrap-slot") {
         const std::string icons = a.icons.empty() ? defaultIconStore() : a.icons;
         std::vector<uint8_t> store;
-        if (!readFile(icons, store)) return kExitFailed;
-        if (const std::string problem = iconStoreProblem(store); !problem.empty()) {
+        std::string why;
+        const WholeFileRead read = readWholeFile(icons, SlotIconPack::kStoreSize, store, why);
+        if (read == WholeFileRead::CannotRead) {
+            reportCannotRead(icons, why.c_str());
+            return kExitFailed;
+        }
+        std::string problem = iconStoreProblem(store);
+        if (read == WholeFileRead::TooLarge)
+            problem =
+                why + ", not the " + std::to_string(SlotIconPack::kStoreSize) + " of 16 icons";
+        if (!problem.empty()) {
             std::fprintf(stderr, "nlpack wrap-slot: '%s' is not an icon store: %s\n", icons.c_str(),
                          problem.c_str());
             return kExitFailed;

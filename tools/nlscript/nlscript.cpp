@@ -3,13 +3,14 @@
 //   nlscript decompile IN OUT.txt [--plain]
 #include "data/data_scrambler.h"
 #include "data/pack_codec.h"
+#include "field/event_script.h"
 #include "field/map_file.h"
+#include "platform/file_replacement.h"
+#include "platform/whole_file.h"
 #include "tools/nlscript/script_language.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,19 +41,27 @@ const char* kHelp =
     "the same bytes. --plain reads or writes the script unflipped.\n"
     "The language is described in content/README.md.\n";
 
-bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+// The largest input each kind can be: a script file fits the game's script buffer, its source
+// text is a few times that at most (names of commands, comments, three bytes a kana), and a
+// compressed map stays well below twice its plain size.
+constexpr size_t kMaxScriptFile = EventScript::kTextCapacity;
+constexpr size_t kMaxSourceText = size_t{16} << 20;
+constexpr size_t kMaxPackedMap = 2 * kMapFileBytes + 64;
+
+bool readFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& bytes,
+              const char* what = "") {
+    std::string why;
+    if (readWholeFile(path, maxBytes, bytes, why) == WholeFileRead::Ok) return true;
+    std::fprintf(stderr, "nlscript: cannot read %s'%s': %s\n", what, path.c_str(), why.c_str());
+    return false;
 }
 
+// The output replaces the old file whole or not at all.
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    std::string why;
+    if (replaceFileWith(path, bytes.data(), bytes.size(), why)) return true;
+    std::fprintf(stderr, "nlscript: cannot write '%s': %s\n", path.c_str(), why.c_str());
+    return false;
 }
 
 void flip(std::vector<uint8_t>& bytes) {
@@ -63,10 +72,7 @@ void flip(std::vector<uint8_t>& bytes) {
 // pages the player talks to.
 bool mapLabels(const std::string& path, std::set<int>& labels, std::set<int>& talkLabels) {
     std::vector<uint8_t> packed;
-    if (!readFile(path, packed)) {
-        std::fprintf(stderr, "nlscript: cannot read the map %s\n", path.c_str());
-        return false;
-    }
+    if (!readFile(path, kMaxPackedMap, packed, "the map ")) return false;
     std::vector<uint8_t> plain;
     PackCodec codec;
     if (codec.expand(packed, plain) != kPackOk) {
@@ -93,10 +99,7 @@ bool mapLabels(const std::string& path, std::set<int>& labels, std::set<int>& ta
 int compile(const std::string& in, const std::string& out, const std::string& mapPath, bool plain,
             bool strict) {
     std::vector<uint8_t> source;
-    if (!readFile(in, source)) {
-        std::fprintf(stderr, "nlscript: cannot read %s\n", in.c_str());
-        return kExitFailed;
-    }
+    if (!readFile(in, kMaxSourceText, source)) return kExitFailed;
     std::set<int> labels, talkLabels;
     if (!mapPath.empty() && !mapLabels(mapPath, labels, talkLabels)) return kExitFailed;
     const auto result = script::compileScript(
@@ -119,26 +122,15 @@ int compile(const std::string& in, const std::string& out, const std::string& ma
     }
     std::vector<uint8_t> bytes = result.text;
     if (!plain) flip(bytes);
-    if (!writeFile(out, bytes)) {
-        std::fprintf(stderr, "nlscript: cannot write %s\n", out.c_str());
-        return kExitFailed;
-    }
-    return kExitOk;
+    return writeFile(out, bytes) ? kExitOk : kExitFailed;
 }
 
 int decompile(const std::string& in, const std::string& out, bool plain) {
     std::vector<uint8_t> bytes;
-    if (!readFile(in, bytes)) {
-        std::fprintf(stderr, "nlscript: cannot read %s\n", in.c_str());
-        return kExitFailed;
-    }
+    if (!readFile(in, kMaxScriptFile, bytes)) return kExitFailed;
     if (!plain) flip(bytes);
     const std::string text = script::decompileScript(bytes);
-    if (!writeFile(out, std::vector<uint8_t>(text.begin(), text.end()))) {
-        std::fprintf(stderr, "nlscript: cannot write %s\n", out.c_str());
-        return kExitFailed;
-    }
-    return kExitOk;
+    return writeFile(out, std::vector<uint8_t>(text.begin(), text.end())) ? kExitOk : kExitFailed;
 }
 
 } // namespace

@@ -12,24 +12,26 @@
 #include "party/item_table.h"
 #include "party/stored_text.h"
 #include "party/table_loader.h"
+#include "platform/file_replacement.h"
+#include "platform/whole_file.h"
 #include "ui/sjis.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// A table's source is UTF-8: a Shift-JIS character takes at most one and a half times its
+// bytes there, so twice the largest table the game reads is more than any table's source.
+constexpr size_t kMaxSource = 2 * TokenReader::kMaxTableBytes;
+
 bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+    std::string why;
+    if (readWholeFile(path, kMaxSource, out, why) == WholeFileRead::Ok) return true;
+    std::cerr << "nltables: cannot read '" << path << "': " << why << "\n";
+    return false;
 }
 
 // UTF-8 → Shift-JIS, refusing characters Shift-JIS lacks.
@@ -76,16 +78,16 @@ bool report(const TableIssues& issues, const std::string& source) {
     return issues.empty();
 }
 
+// The output replaces the old file whole or not at all.
 bool writeOutput(const std::string& path, std::string text, bool pack) {
     if (pack) {
         DataScrambler scrambler;
         scrambler.apply({reinterpret_cast<uint8_t*>(text.data()), text.size()});
     }
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    // Closed here, so that a full disk noticed only when the last bytes go out is a failure.
-    out.close();
-    return !out.fail();
+    std::string why;
+    if (replaceFileWith(path, text.data(), text.size(), why)) return true;
+    std::cerr << "nltables: cannot write '" << path << "': " << why << "\n";
+    return false;
 }
 
 // Items: fills the gaps between ids so that record n is item n.
@@ -235,10 +237,7 @@ int main(int argc, char** argv) {
     const std::string output = argv[3];
     const bool pack = packFlag;
     std::string utf8, sjis;
-    if (!readFile(source, utf8)) {
-        std::cerr << source << ": cannot be read\n";
-        return 1;
-    }
+    if (!readFile(source, utf8)) return 1;
     if (!convert(utf8, sjis, source)) return 1;
     std::string text = sjis;
     if (kind == "items") {
@@ -247,9 +246,5 @@ int main(int argc, char** argv) {
         if (!checkTable(kind, sjis, source)) return 1;
         if (kind == "enemies" && !checkEnemyNames(sjis, source)) return 1;
     }
-    if (!writeOutput(output, withCrLf(text), pack || kind == "items")) {
-        std::cerr << output << ": cannot be written\n";
-        return 1;
-    }
-    return 0;
+    return writeOutput(output, withCrLf(text), pack || kind == "items") ? 0 : 1;
 }

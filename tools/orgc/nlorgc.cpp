@@ -1,11 +1,17 @@
 // nlorgc: compiles a song written in the note text into an org song file.
 //   nlorgc SONG.txt OUT.org
+#include "platform/file_replacement.h"
+#include "platform/whole_file.h"
 #include "tools/orgc/song_text.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string>
+
+namespace {
+// A song holds at most 16 tracks of a few thousand notes; its text is far below this.
+constexpr size_t kMaxSongText = size_t{16} << 20;
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
@@ -19,23 +25,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: nlorgc SONG.txt OUT.org\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "nlorgc: cannot read %s\n", argv[1]);
+    std::string text, why;
+    if (readWholeFile(argv[1], kMaxSongText, text, why) != WholeFileRead::Ok) {
+        std::fprintf(stderr, "nlorgc: cannot read '%s': %s\n", argv[1], why.c_str());
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const SongTextResult result = compileSongText(text.str());
+    const SongTextResult result = compileSongText(text);
     if (!result.ok) {
         std::fprintf(stderr, "%s: %s\n", argv[1], result.error.c_str());
         return 1;
     }
     const std::vector<uint8_t> bytes = writeSong(result.song);
-    FILE* out = std::fopen(argv[2], "wb");
-    if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
-        std::fclose(out) != 0) {
-        std::fprintf(stderr, "nlorgc: cannot write %s\n", argv[2]);
+    // The song replaces the old file whole or not at all.
+    if (!replaceFileWith(argv[2], bytes.data(), bytes.size(), why)) {
+        std::fprintf(stderr, "nlorgc: cannot write '%s': %s\n", argv[2], why.c_str());
         return 1;
     }
     return 0;
