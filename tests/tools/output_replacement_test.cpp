@@ -49,7 +49,7 @@ protected:
         fs::copy_file(kSource + "/content/music/songs/title.txt", dir_ / "title.txt");
         fs::copy_file(kGame + "/Org/title.org", dir_ / "title.org");
         // The inputs of the reverse directions, made by the tools themselves.
-        for (const std::string& make :
+        for (const char* make :
              {"nlpack compress random.bin packed.bin",
               "nlpack wrap-slot random.bin slot.ico --slot 3", "nlmap compile cove.tmj cove.map",
               "nlmap compile cove.tsj cove.tls", "nlscript compile town.txt town.scr"}) {
@@ -85,10 +85,10 @@ protected:
 
 fs::path OutputReplacement::dir_;
 
-// A limit of 4 blocks is a few kilobytes whichever block size the shell counts in; every
+// A limit of 1 block is 512 or 1024 bytes, whichever block size the shell counts in; every
 // output below is larger.
-const char kKilledMidWrite[] = "ulimit -f 4;";
-const char kDiskFull[] = "trap '' XFSZ; ulimit -f 4;";
+const char kKilledMidWrite[] = "ulimit -f 1;";
+const char kDiskFull[] = "trap '' XFSZ; ulimit -f 1;";
 
 TEST_F(OutputReplacement, AKilledOrFailedWriteLeavesTheOldFileAndNothingElse) {
     struct Case {
@@ -102,6 +102,7 @@ TEST_F(OutputReplacement, AKilledOrFailedWriteLeavesTheOldFileAndNothingElse) {
         {"nlpack flip random.bin OUT", "out.bin"},
         {"nlpack scramble random.bin OUT", "out.bin"},
         {"nlpack wrap-slot random.bin OUT --slot 5", "out.ico"},
+        {"nlmap compile cove.tmj OUT", "out.map"},
         {"nlmap compile cove.tsj OUT", "out.tls"},
         {"nlmap decompile cove.map OUT", "out.tmj"},
         {"nlmap decompile cove.tls OUT", "out.tsj"},
@@ -136,7 +137,7 @@ TEST_F(OutputReplacement, AKilledOrFailedWriteLeavesTheOldFileAndNothingElse) {
         // limit, so the faults above really struck in the middle of the write.
         const CommandResult done = run(command);
         EXPECT_EQ(done.status, 0) << done.output;
-        EXPECT_GT(read(c.out).size(), 4096u);
+        EXPECT_GT(read(c.out).size(), 1024u);
         EXPECT_EQ(listing(), before);
         fs::remove(dir_ / c.out);
     }

@@ -5,6 +5,7 @@
 #include "platform/executable_folder.h"
 #include "tools/nlmap/event_names.h"
 #include "platform/file_replacement.h"
+#include "platform/tool_guard.h"
 #include "platform/whole_file.h"
 #include "tools/nlmap/tiled_convert.h"
 
@@ -61,7 +62,7 @@ int usage(const std::string& problem) {
 // The largest input each kind can be: a Tiled file of a map is text of a few megabytes (four
 // layers of 256 x 256 tiles and 512 events of four pages), a compressed map stays well below
 // twice its plain size, and a tileset file has one size.
-constexpr size_t kMaxTiledText = size_t{64} << 20;
+constexpr size_t kMaxTiledText = size_t{16} << 20;
 constexpr size_t kMaxPackedMap = 2 * kMapFileBytes + 64;
 
 bool readFile(const std::string& path, std::string& bytes, size_t maxBytes) {
@@ -330,7 +331,7 @@ int decompileMap(const std::string& in, const std::string& out, const std::strin
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     std::vector<std::string> files;
     std::string verb, tileset, image;
     for (int i = 1; i < argc; ++i) {
@@ -365,4 +366,8 @@ int main(int argc, char** argv) {
     if (!tileset.empty() && !map) return usage("--tileset belongs to a map (OUT.tmj)");
     return map ? decompileMap(files[0], files[1], tileset)
                : decompileTileset(files[0], files[1], image);
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nlmap", argc, argv, runTool);
 }
