@@ -100,9 +100,17 @@ TextFile DataScrambler::openText(std::string_view packedPath) const {
     uint8_t text[kBlock + 1]; // a CR held back from the previous block may come first
     bool ok = true;
     bool pendingCr = false;
+    size_t total = 0;
     for (;;) {
         const size_t n = std::fread(block, 1, kBlock, in);
         if (n == 0) break;
+        // No table comes near this size: an endless device in the table's place is cut here
+        // and counted as unreadable instead of filling the disk with its temporary text.
+        total += n;
+        if (total > kMaxTableBytes) {
+            ok = false;
+            break;
+        }
         size_t used = 0;
         for (size_t i = 0; i < n; ++i) {
             const uint8_t b = table_[block[i]];

@@ -21,6 +21,8 @@ class DataScrambler {
 public:
     // Where openText puts the unpacked text of one table; deleted after the start-up load.
     static constexpr std::string_view kTextTemp = "system\\dllhost.out";
+    // The most a table can be; a longer one is not a table (the table reader stops there too).
+    static constexpr size_t kMaxTableBytes = 8u << 20;
 
     explicit DataScrambler(GameFolder folder = {}, MessageSink* messages = nullptr);
     virtual ~DataScrambler() = default;

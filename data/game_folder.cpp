@@ -22,6 +22,11 @@ std::FILE* GameFolder::open(std::string_view gamePath, const char* mode) const {
     return std::fopen(nativePath(gamePath).c_str(), mode);
 }
 
+WholeFileRead GameFolder::readWhole(std::string_view gamePath, size_t maxBytes,
+                                    std::vector<uint8_t>& bytes, std::string& reason) const {
+    return readWholeFile(nativePath(gamePath), maxBytes, bytes, reason);
+}
+
 bool GameFolder::remove(std::string_view gamePath) const {
     if (std::remove(nativePath(gamePath).c_str()) == 0) return true;
     return errno == ENOENT;

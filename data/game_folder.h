@@ -3,9 +3,14 @@
 // and tools point a GameFolder at another folder instead.
 #pragma once
 
+#include "platform/whole_file.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class GameFolder {
 public:
@@ -18,6 +23,10 @@ public:
     std::string nativePath(std::string_view gamePath) const;
 
     std::FILE* open(std::string_view gamePath, const char* mode) const;
+    // Reads a whole file of at most maxBytes; on failure the reason is in the system's words
+    // (or "more than N bytes").
+    WholeFileRead readWhole(std::string_view gamePath, size_t maxBytes, std::vector<uint8_t>& bytes,
+                            std::string& reason) const;
     // Deletes a file; true when it is gone afterwards (also when it never existed).
     bool remove(std::string_view gamePath) const;
     bool exists(std::string_view gamePath) const;

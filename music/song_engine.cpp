@@ -29,17 +29,19 @@ constexpr int kPanTable[13] = {0, 43, 86, 129, 172, 215, 256, 297, 340, 383, 426
 constexpr int kMelodyRate = 22050;
 constexpr const char* kLoadTitle = "Error (Load)";
 
-bool readWholeFile(const char* gamePath, std::vector<uint8_t>& out, bool& opened) {
-    FILE* f = gameFolder().open(gamePath, "rb");
-    opened = f != nullptr;
-    if (f == nullptr) return false;
-    out.clear();
-    uint8_t chunk[8192];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
-    const bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    return ok;
+// The largest file of each kind the engine reads: a song of sixteen full tracks is about half
+// a megabyte, a drum sample is its head and at most one sound buffer, the wave bank is small.
+// Anything longer (an endless device among the game's files) is refused, not read forever.
+constexpr size_t kMaxSongFile = size_t{4} << 20;
+constexpr size_t kMaxDrumFile = 58 + audio::kMaxBufferBytes;
+constexpr size_t kMaxWaveBankFile = size_t{1} << 20;
+
+// `opened` tells a file that is not there (or cannot be opened) from one that cannot be used.
+bool readWholeFile(const char* gamePath, size_t maxBytes, std::vector<uint8_t>& out, bool& opened) {
+    std::string reason;
+    const WholeFileRead read = gameFolder().readWhole(gamePath, maxBytes, out, reason);
+    opened = read != WholeFileRead::CannotRead || gameFolder().exists(gamePath);
+    return read == WholeFileRead::Ok;
 }
 
 } // namespace
@@ -63,7 +65,9 @@ void SongEngine::setDevice(DxSoundDevice* device) {
 bool SongEngine::loadWaveBank(const char* gamePath) {
     std::vector<uint8_t> bytes;
     bool opened = false;
-    if (!readWholeFile(gamePath, bytes, opened) || bytes.size() < waveBank_.size()) return false;
+    if (!readWholeFile(gamePath, kMaxWaveBankFile, bytes, opened) ||
+        bytes.size() < waveBank_.size())
+        return false;
     std::memcpy(waveBank_.data(), bytes.data(), waveBank_.size());
     return true;
 }
@@ -147,7 +151,7 @@ bool SongEngine::loadDrum(int drum, const std::string& path, int kind) {
     if (kind >= kDrumKinds) return false; // no such drum: the track stays silent
     std::vector<uint8_t> file;
     bool opened = false;
-    if (!readWholeFile(path.c_str(), file, opened) && !opened) {
+    if (!readWholeFile(path.c_str(), kMaxDrumFile, file, opened) && !opened) {
         messages_.messageBox("ファイルハンドル取得失敗", kLoadTitle);
         return false;
     }
@@ -188,7 +192,7 @@ int SongEngine::loadSong(const char* gamePath) {
     if (timer_ && timer_->running()) stop();
     std::vector<uint8_t> bytes;
     bool opened = false;
-    if (!readWholeFile(gamePath, bytes, opened)) {
+    if (!readWholeFile(gamePath, kMaxSongFile, bytes, opened)) {
         messages_.messageBox("ファイルにアクセスできません", kLoadTitle);
         return 0;
     }

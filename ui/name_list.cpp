@@ -73,12 +73,12 @@ NameList parseNameList(const std::string& text, size_t maxLines, size_t maxNameB
 }
 
 bool readGameTextFile(const char* gamePath, std::string& text) {
-    FILE* f = gameFolder().open(gamePath, "rb");
-    if (f == nullptr) return false;
-    text.clear();
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-    std::fclose(f);
+    // The lists are a few kilobytes; a file far longer (an endless device) is no list.
+    constexpr size_t kMaxListBytes = size_t{1} << 20;
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (gameFolder().readWhole(gamePath, kMaxListBytes, bytes, reason) != WholeFileRead::Ok)
+        return false;
+    text.assign(bytes.begin(), bytes.end());
     return true;
 }

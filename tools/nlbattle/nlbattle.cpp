@@ -17,6 +17,7 @@
 #include "party/game_table_files.h"
 #include "party/table_loader.h"
 #include "platform/executable_folder.h"
+#include "platform/tool_guard.h"
 #include "ui/sjis.h"
 
 #include <cerrno>
@@ -215,7 +216,7 @@ std::string tableRow(int map, const std::string& place, const SimulationReport& 
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -294,4 +295,8 @@ int main(int argc, char** argv) {
                     sjisToUtf8(state.texts[static_cast<size_t>(o.map)].data()).c_str(), o.seed);
     printReport(r, seconds);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nlbattle", argc, argv, runTool);
 }

@@ -16,6 +16,7 @@
 #include "party/stored_text.h"
 #include "party/table_loader.h"
 #include "platform/executable_folder.h"
+#include "platform/tool_guard.h"
 #include "ui/sjis.h"
 
 #include <algorithm>
@@ -207,17 +208,12 @@ public:
           folder_(folder) {}
 
     std::FILE* openPacked(const char* gamePath) override {
-        std::FILE* in = folder_.open(gamePath, "rb");
-        if (in == nullptr) return nullptr;
+        // A file longer than any table (an endless device in its place) counts as unreadable.
         std::vector<uint8_t> bytes;
-        uint8_t block[8192];
-        size_t n;
-        while ((n = std::fread(block, 1, sizeof block, in)) > 0) {
-            bytes.insert(bytes.end(), block, block + n);
-        }
-        const bool readFailed = std::ferror(in) != 0;
-        std::fclose(in);
-        if (readFailed) return nullptr;
+        std::string reason;
+        if (folder_.readWhole(gamePath, DataScrambler::kMaxTableBytes, bytes, reason) !=
+            WholeFileRead::Ok)
+            return nullptr;
         scrambler_.apply(bytes);
         std::FILE* text = std::tmpfile();
         if (text == nullptr) return nullptr;
@@ -265,7 +261,7 @@ std::string shownPath(const GameFolder& folder, const char* gamePath) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsage;
         return 0;
@@ -341,4 +337,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nldata", argc, argv, runTool);
 }

@@ -7,6 +7,7 @@
 #include "platform/executable_folder.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
+#include "platform/tool_guard.h"
 #include "ui/name_list.h"
 
 #include <algorithm>
@@ -61,15 +62,18 @@ std::string toGamePath(const std::string& path) {
     return game;
 }
 
-// The music engine reports through message boxes in the game's words, without file names; the
-// tool keeps them and says which file they were about.
+// The music engine reports through message boxes in the game's words after the game path of
+// the file ("Org\\x.org: ..."); the tool keeps the words and names the file as the host does.
 class ToolSongMessages : public SongMessages {
 public:
     void messageBox(const char* text, const char* /*title*/) override {
-        if (std::string_view(text) == kMissingDrum) {
+        std::string_view words = text;
+        if (const size_t colon = words.rfind(": "); colon != std::string_view::npos)
+            words.remove_prefix(colon + 2);
+        if (words == kMissingDrum) {
             ++missingDrums;
         } else {
-            last = text;
+            last = words;
         }
     }
     void errorLog(const char* line) override { last = line; }
@@ -95,7 +99,7 @@ bool isNumber(const std::string& s) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     double seconds = 60;
     // Like the game, the tool belongs to the folder it lives in.
     std::string game = executableFolder().string();
@@ -235,4 +239,8 @@ int main(int argc, char** argv) {
     }
     DxEndSound();
     return status;
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nlorg2wav", argc, argv, runTool);
 }

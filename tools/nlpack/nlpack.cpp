@@ -5,6 +5,7 @@
 #include "data/pack_codec.h"
 #include "data/slot_icon_pack.h"
 #include "platform/file_replacement.h"
+#include "platform/tool_guard.h"
 #include "platform/whole_file.h"
 
 #include <cerrno>
@@ -335,7 +336,7 @@ int run(const Args& a) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     if (argc < 2) return usage(nullptr, "no verb given");
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h" || first == "help") {
@@ -377,4 +378,8 @@ int main(int argc, char** argv) {
     if (a.files.size() != 2) return usage(a.verb, "expected an input and an output file");
     if (name == "wrap-slot" && a.slot < 0) return usage(a.verb, "--slot N is required");
     return run(a);
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nlpack", argc, argv, runTool);
 }

@@ -6,6 +6,7 @@
 #include "field/event_script.h"
 #include "field/map_file.h"
 #include "platform/file_replacement.h"
+#include "platform/tool_guard.h"
 #include "platform/whole_file.h"
 #include "tools/nlscript/script_language.h"
 
@@ -135,7 +136,7 @@ int decompile(const std::string& in, const std::string& out, bool plain) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     std::vector<std::string> files;
     std::string mapPath;
     bool plain = false;
@@ -176,4 +177,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "nlscript: expected compile IN OUT or decompile IN OUT (see nlscript --help)\n");
     return kExitUsage;
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nlscript", argc, argv, runTool);
 }

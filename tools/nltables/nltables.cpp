@@ -13,6 +13,7 @@
 #include "party/stored_text.h"
 #include "party/table_loader.h"
 #include "platform/file_replacement.h"
+#include "platform/tool_guard.h"
 #include "platform/whole_file.h"
 #include "ui/sjis.h"
 
@@ -215,7 +216,7 @@ bool knownKind(const std::string& kind) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -247,4 +248,8 @@ int main(int argc, char** argv) {
         if (kind == "enemies" && !checkEnemyNames(sjis, source)) return 1;
     }
     return writeOutput(output, withCrLf(text), pack || kind == "items") ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nltables", argc, argv, runTool);
 }

@@ -1,6 +1,7 @@
 // nlorgc: compiles a song written in the note text into an org song file.
 //   nlorgc SONG.txt OUT.org
 #include "platform/file_replacement.h"
+#include "platform/tool_guard.h"
 #include "platform/whole_file.h"
 #include "tools/orgc/song_text.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr size_t kMaxSongText = size_t{16} << 20;
 } // namespace
 
-int main(int argc, char** argv) {
+static int runTool(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf("usage: nlorgc SONG.txt OUT.org\n"
                     "Compiles a song written in note text into an org song file. Exit status: 0\n"
@@ -42,4 +43,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return runToolGuarded("nlorgc", argc, argv, runTool);
 }
