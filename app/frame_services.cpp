@@ -8,6 +8,7 @@
 #include "battle/battle_scene.h"
 #include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
+#include "data/file_problems.h"
 #include "data/slot_icon_pack.h"
 #include "field/field_scene.h"
 #include "music/music_player.h"
@@ -68,7 +69,12 @@ void loadMasterTables() {
     // modder finds the reasons here and in nldata.
     for (const std::string& path : report.missing) {
         if (path == kSlotSummaryPath) continue; // written by the first save, absent before it
-        std::fprintf(stderr, "nightlark: table %s could not be opened\n", path.c_str());
+        // A picture among the tables (the material icons) is there but not a picture more often
+        // than it is gone; say which.
+        reportFileProblem(path, missingOr(path, path == kMaterialIconPath
+                                                    ? "could not be read as the picture of the "
+                                                      "material icons"
+                                                    : "could not be read"));
     }
     if (!report.issues.empty()) {
         std::fprintf(stderr,

@@ -1,10 +1,12 @@
 // The effect sheet cache.
 #include "battle/effect_sheets.h"
 
+#include "data/file_problems.h"
 #include "data/game_folder.h"
 #include "party/table_tokens.h"
 #include "platform/kit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -20,12 +22,21 @@ void BattleEffects::loadDefinitions(const char* file) {
     EffectDefs defs;
     std::FILE* f = gameFolder().open(file, "rb");
     if (f == nullptr) {
-        std::fprintf(stderr, "nightlark: %s could not be opened; no hit animations\n", file);
+        reportFileProblem(file, missingOr(file, "could not be opened") + "; no hit animations");
     } else {
         TokenReader reader = TokenReader::fromFile(f);
         std::fclose(f);
         TableIssues issues;
         readEffectDefs(reader, defs, issues);
+        const bool any = std::any_of(defs.defs.begin(), defs.defs.end(),
+                                     [](const EffectDef& d) { return d.defined; });
+        if (!any) {
+            reportFileProblem(file, "defines no hit animation (empty or cut short); no hit "
+                                    "animations");
+        } else if (!issues.empty()) {
+            reportFileProblem(file, std::to_string(issues.size()) +
+                                        " records could not be used (nldata effects lists them)");
+        }
     }
     setDefinitions(defs);
 }
@@ -73,6 +84,11 @@ void BattleEffects::ensure(int id) {
     if (DxLoadDivImage(path.c_str(), d->tileCount, d->tileCount / rows, rows, d->tileWidth,
                        d->tileHeight, sheet.tiles.data()) != 0) {
         sheet.tiles.fill(-1);
+        reportFileProblem(path, missingOr(path, "could not be read as a picture of " +
+                                                    std::to_string(d->tileCount) + " tiles of " +
+                                                    std::to_string(d->tileWidth) + " x " +
+                                                    std::to_string(d->tileHeight)) +
+                                    "; this hit animation is not drawn");
     }
     if (counter_ <= kLoadLimit) return;
     // Past the limit: the sheet loaded longest ago makes room.

@@ -1,6 +1,7 @@
 // The enemy picture cache and its tints.
 #include "battle/enemy_graphics.h"
 
+#include "data/file_problems.h"
 #include "data/game_folder.h"
 #include "party/table_tokens.h"
 #include "platform/kit.h"
@@ -25,13 +26,22 @@ void EnemyGraphics::loadDefinitions(const char* file) {
     defs_ = EnemyGraphicDefs{};
     std::FILE* f = gameFolder().open(file, "rb");
     if (f == nullptr) {
-        std::fprintf(stderr, "nightlark: %s could not be opened; enemies are not drawn\n", file);
+        reportFileProblem(file, missingOr(file, "could not be opened") + "; enemies are not drawn");
         return;
     }
     TokenReader reader = TokenReader::fromFile(f);
     std::fclose(f);
     TableIssues issues;
     readEnemyGraphicDefs(reader, defs_, issues);
+    const bool any = std::any_of(defs_.defs.begin(), defs_.defs.end(),
+                                 [](const EnemyGraphicDef& d) { return d.defined; });
+    if (!any) {
+        reportFileProblem(file, "defines no enemy picture (empty or cut short); enemies are not "
+                                "drawn");
+    } else if (!issues.empty()) {
+        reportFileProblem(file, std::to_string(issues.size()) +
+                                    " records could not be used (nldata pictures lists them)");
+    }
 }
 
 void EnemyGraphics::setDefinitions(const EnemyGraphicDefs& defs) {
@@ -70,6 +80,11 @@ void EnemyGraphics::require(int picture) {
     if (DxLoadDivImage(d->path, count, count, 1, d->width, d->height, slot.tiles.data()) != 0) {
         // The slot still counts as this picture's, so a missing file is not retried each frame.
         slot.tiles.fill(-1);
+        reportFileProblem(d->path, missingOr(d->path, "could not be read as a picture of " +
+                                                          std::to_string(count) + " tiles of " +
+                                                          std::to_string(d->width) + " x " +
+                                                          std::to_string(d->height)) +
+                                       "; this enemy is not drawn");
     }
     next_ = (next_ + 1) % kSlots;
 }

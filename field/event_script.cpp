@@ -2,6 +2,7 @@
 #include "field/event_script.h"
 
 #include "data/data_scrambler.h"
+#include "data/file_problems.h"
 #include "data/packed_files.h"
 #include "party/game_ids.h"
 #include "party/game_state.h"
@@ -16,9 +17,13 @@ EventScript::EventScript(ScriptHost& host, GameState& state, EventFlags& flags,
 void EventScript::loadText(std::string_view scriptName) {
     const std::string source = "map\\" + std::string(scriptName);
     const std::string_view temp = PackedFiles::kScriptTemp;
-    if (!folder_.exists(source)) return; // the old text stays
+    if (!folder_.exists(source)) { // the old text stays
+        reportFileProblem(source, "is missing; the events of this map find no script");
+        return;
+    }
     if (!FlipFile(source, temp, folder_)) {
         folder_.remove(temp);
+        reportFileProblem(source, "could not be read; the events of this map find no script");
         return;
     }
     std::string text;
@@ -30,6 +35,8 @@ void EventScript::loadText(std::string_view scriptName) {
     }
     folder_.remove(temp);
     setText(text);
+    scriptPath_ = source;
+    if (text_ == "*") reportFileProblem(source, "is empty; the events of this map find no script");
 }
 
 void EventScript::setText(std::string_view text) {
@@ -44,6 +51,7 @@ void EventScript::setText(std::string_view text) {
     }
     text_.assign(text);
     text_ += '*';
+    scriptPath_.clear();
 }
 
 void EventScript::start(int label, int subSection, int actor) {
@@ -56,7 +64,15 @@ void EventScript::start(int label, int subSection, int actor) {
 
     // A plain text search: the key of label 1 also finds the label line of section 12.
     const size_t section = text_.find("*" + std::to_string(label));
-    if (section == std::string::npos) return;
+    if (section == std::string::npos) {
+        // A cut-short script: the person or door that starts this section does nothing.
+        if (!scriptPath_.empty()) {
+            reportFileProblem(scriptPath_, "has no section *" + std::to_string(label) +
+                                               "; the events that start it do nothing (the "
+                                               "file may be cut short)");
+        }
+        return;
+    }
     const size_t next = text_.find("\n*", section);
     size_t from = section;
     if (subSection > 0) {

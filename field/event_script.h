@@ -81,6 +81,7 @@ private:
     GameFolder folder_;
 
     std::string text_ = "*"; // the script text with its end mark
+    std::string scriptPath_; // the file it came from, for reports; empty when set directly
     std::array<std::string, kLines> lines_{};
     int lastLine_ = 0;
     int currentLine_ = 0;

@@ -1,6 +1,7 @@
 // The org sequencer and its sound buffers.
 #include "music/song_engine.h"
 
+#include "data/file_problems.h"
 #include "data/game_folder.h"
 #include "music/song_messages.h"
 #include "platform/audio/mixer.h"
@@ -42,6 +43,11 @@ bool readWholeFile(const char* gamePath, size_t maxBytes, std::vector<uint8_t>& 
     const WholeFileRead read = gameFolder().readWhole(gamePath, maxBytes, out, reason);
     opened = read != WholeFileRead::CannotRead || gameFolder().exists(gamePath);
     return read == WholeFileRead::Ok;
+}
+
+// A load message with the file it is about, so the player can tell which file to mend.
+std::string named(std::string_view gamePath, const char* message) {
+    return std::string(gamePath) + ": " + message;
 }
 
 } // namespace
@@ -152,10 +158,14 @@ bool SongEngine::loadDrum(int drum, const std::string& path, int kind) {
     std::vector<uint8_t> file;
     bool opened = false;
     if (!readWholeFile(path.c_str(), kMaxDrumFile, file, opened) && !opened) {
-        messages_.messageBox("ファイルハンドル取得失敗", kLoadTitle);
+        messages_.messageBox(named(path, "ファイルハンドル取得失敗").c_str(), kLoadTitle);
         return false;
     }
-    if (file.size() < 58 || std::memcmp(file.data(), "RIFF", 4) != 0) return false;
+    if (file.size() < 58 || std::memcmp(file.data(), "RIFF", 4) != 0) {
+        reportFileProblem(path, "is not a drum sample (no wave head); drum track " +
+                                    std::to_string(drum) + " of the song is silent");
+        return false;
+    }
     // The fixed layout of the drum files: the format block at 20, the data size at 54 and the
     // samples from 58.
     ByteReader wav(file);
@@ -193,14 +203,14 @@ int SongEngine::loadSong(const char* gamePath) {
     std::vector<uint8_t> bytes;
     bool opened = false;
     if (!readWholeFile(gamePath, kMaxSongFile, bytes, opened)) {
-        messages_.messageBox("ファイルにアクセスできません", kLoadTitle);
+        messages_.messageBox(named(gamePath, "ファイルにアクセスできません").c_str(), kLoadTitle);
         return 0;
     }
     const SongReadStatus status = parseSong(bytes.data(), bytes.size(), song_);
     if (status != SongReadStatus::Ok) {
         // Damaged songs (cut short, too many notes) are refused with the same message as a
         // file that is not a song at all.
-        messages_.messageBox("このファイルは使えません", kLoadTitle);
+        messages_.messageBox(named(gamePath, "このファイルは使えません").c_str(), kLoadTitle);
         song_.reset();
         seekLocked(0);
         return 0;

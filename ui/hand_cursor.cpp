@@ -5,7 +5,7 @@
 #include "ui/load_image.h"
 
 void HandCursor::load() {
-    image_ = LoadImage("system\\handicon.bmp");
+    image_ = LoadImageOrReport("system\\handicon.bmp", "the hand cursor is not drawn");
     bob_ = 0;
     bobSpeed_ = -8;
     blinkCount_ = 0;

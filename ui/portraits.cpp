@@ -2,6 +2,7 @@
 #include "ui/portraits.h"
 
 #include "platform/kit.h"
+#include "ui/load_image.h"
 
 Portraits::Portraits() {
     images_.fill(-1);
@@ -14,6 +15,7 @@ void Portraits::load() {
     if (DxLoadDivImage("img\\bustupall.png", kImageCount, kPortraitCount, 2, kWidth, kHeight,
                        images_.data()) != 0) {
         images_.fill(-1);
+        reportPicture("img\\bustupall.png", "no portraits are shown");
     }
     clear();
 }

@@ -1,6 +1,7 @@
 // Sound effects by number, with sixteen resident effects and a rotating cache of sixteen.
 #include "ui/sound_effects.h"
 
+#include "data/file_problems.h"
 #include "data/game_folder.h"
 #include "platform/kit.h"
 #include "platform/kit_sound.h"
@@ -29,6 +30,9 @@ void SoundEffects::load() {
             for (const std::string& problem : list.problems) message += "\n" + problem;
             DxMessageBox(message.c_str(), "Error (Load)");
         }
+    } else {
+        reportFileProblem(kSoundListPath, missingOr(kSoundListPath, "could not be read") +
+                                              "; the game plays no sound effects");
     }
     for (int effect = 0; effect < kResidentSounds; ++effect) loadInto(effect, effect);
 }
@@ -41,6 +45,10 @@ void SoundEffects::loadInto(int effect, int slot) {
     handle_[slot] = file.empty()
                         ? -1
                         : DxLoadSound(gameFolder().nativePath(file).c_str(), kBuffersPerEffect, -1);
+    if (!file.empty() && handle_[slot] == -1) {
+        reportFileProblem(file, missingOr(file, "is not a wave file the game can play") +
+                                    "; sound effect " + std::to_string(effect) + " is silent");
+    }
     slotEffect_[slot] = effect;
 }
 

@@ -15,11 +15,12 @@ void WindowFrames::load() {
     if (DxLoadDivImage("system\\wakuwaku7.bmp", 4, 2, 2, kCornerSize, kCornerSize,
                        corners_.data()) != 0) {
         corners_.fill(-1);
+        reportPicture("system\\wakuwaku7.bmp", "windows have no corners");
     }
-    horizontalEdge_ = LoadImage("system\\wakuyoko.bmp");
-    verticalEdge_ = LoadImage("system\\wakutate.bmp");
-    backgrounds_[0] = LoadImage("system\\wna.bmp");
-    backgrounds_[1] = LoadImage("system\\wac.bmp");
+    horizontalEdge_ = LoadImageOrReport("system\\wakuyoko.bmp", "windows have no top and bottom");
+    verticalEdge_ = LoadImageOrReport("system\\wakutate.bmp", "windows have no sides");
+    backgrounds_[0] = LoadImageOrReport("system\\wna.bmp", "windows have no background");
+    backgrounds_[1] = LoadImageOrReport("system\\wac.bmp", "windows have no background");
 }
 
 void WindowFrames::draw(int x1, int y1, int x2, int y2, int style) const {

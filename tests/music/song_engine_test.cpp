@@ -157,10 +157,10 @@ TEST_F(SongEngineTest, LoadFailuresShowTheirMessages) {
     cut.resize(cut.size() - 3);
     f.dir.write("Org/cut.org", cut);
     EXPECT_EQ(engine.loadSong("Org\\cut.org"), 0);
-    EXPECT_EQ(f.messages.boxes,
-              (std::vector<std::string>{"Error (Load): ファイルにアクセスできません",
-                                        "Error (Load): このファイルは使えません",
-                                        "Error (Load): このファイルは使えません"}));
+    EXPECT_EQ(f.messages.boxes, (std::vector<std::string>{
+                                    "Error (Load): Org\\missing.org: ファイルにアクセスできません",
+                                    "Error (Load): Org\\bad.org: このファイルは使えません",
+                                    "Error (Load): Org\\cut.org: このファイルは使えません"}));
 }
 
 TEST_F(SongEngineTest, DrumFailuresSilenceOnlyThatDrum) {
@@ -176,8 +176,9 @@ TEST_F(SongEngineTest, DrumFailuresSilenceOnlyThatDrum) {
                    {10, {{0, 10}}, 2},
                    {11, {{0, 10}}, 3},
                    {0, {{0, 45}}}}));
-    EXPECT_EQ(f.messages.boxes,
-              (std::vector<std::string>{"Error (Load): ファイルハンドル取得失敗"}));
+    EXPECT_EQ(
+        f.messages.boxes,
+        (std::vector<std::string>{"Error (Load): Org\\Org\\Bass01.wav: ファイルハンドル取得失敗"}));
     EXPECT_EQ(f.messages.log, (std::vector<std::string>{"CreateSoundBufferに失敗した。"}));
     EXPECT_EQ(engine.drumBuffer(0), nullptr);
     EXPECT_EQ(engine.drumBuffer(1), nullptr);
