@@ -3,10 +3,10 @@
 #include "data/game_folder.h"
 #include "data/pack_codec.h"
 #include "platform/executable_folder.h"
-#include "tools/nlmap/event_names.h"
 #include "platform/file_replacement.h"
 #include "platform/tool_guard.h"
 #include "platform/whole_file.h"
+#include "tools/nlmap/event_names.h"
 #include "tools/nlmap/tiled_convert.h"
 
 #include <cerrno>
