@@ -125,7 +125,7 @@ void startRunnerBattle() {
     const std::optional<BattleOption>& battle = startUpBattle();
     if (!battle) return;
     BattleParams params{};
-    params[3] = battle->opening;
+    params.opening = battle->opening;
     Service<SceneLinks>::get().startBattle(battle->group, 1, params);
     if (Service<ProgramState>::get().gameMode != GameMode::Battle)
         std::fprintf(stderr, "nightlark: the chosen battle could not start\n");

@@ -15,7 +15,7 @@
 struct BattleOption {
     EnemyList group{};
     int members = 0; // 0: the new game's party as it is
-    int opening = 0; // opening style of the backdrop (BattleParams word 3)
+    int opening = 0; // opening style of the backdrop (BattleParams::opening)
 };
 
 // Takes the battle options out of the arguments, before or after "--" (they are the runner's,

@@ -120,8 +120,8 @@ void BattleCore::leave() {
     started_ = false;
     exit_ = BattleExit::Field;
     view_.freePictures();
-    if (params_[0] != 0) {
-        audio_.playSong(params_[1]);
+    if (params_.song != 0) {
+        audio_.playSong(params_.songAfter);
     } else {
         audio_.battleSongEnd();
     }
@@ -158,8 +158,8 @@ void BattleCore::leave() {
 }
 
 void BattleCore::defeatMessage() {
-    if (params_[0] != 0) {
-        audio_.playSong(params_[1]);
+    if (params_.song != 0) {
+        audio_.playSong(params_.songAfter);
     } else {
         audio_.battleSongEnd();
     }
@@ -176,7 +176,7 @@ void BattleCore::defeatMessage() {
 void BattleCore::chooseRetry(int choice) {
     if (choice == 0) {
         BattleParams params = params_;
-        params[5] = 1;
+        params.retry = 1;
         start(enemyList_, useList_, params);
         return;
     }

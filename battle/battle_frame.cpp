@@ -81,7 +81,7 @@ void BattleCore::inputStep(const BattleButtons& b) {
         if (next) setState(kStateLeave);
         break;
     case kStateDefeat:
-        if (next && params_[6] != 1) defeatMessage();
+        if (next && params_.storyDefeat != 1) defeatMessage();
         break;
     case kStateRetryPrompt:
         if (b.down) retryCursor_ = std::min(retryCursor_ + 1, 2);
@@ -139,7 +139,7 @@ void BattleCore::logicStep() {
         break;
     case kStateDefeat:
         // A defeat that ends the story goes straight to the title's closing sequence.
-        if (params_[6] == 1) {
+        if (params_.storyDefeat == 1) {
             started_ = false;
             exit_ = BattleExit::ClosingSequence;
         }

@@ -31,7 +31,7 @@ BattleCore::BattleCore(GameState& state, RandomSource& random, Gauss& gauss,
 
 bool BattleCore::start(const EnemyList& enemies, int32_t useList, const BattleParams& params) {
     // The group first, so that a battle without enemies can be refused before anything changes.
-    const bool retry = params[5] != 0;
+    const bool retry = params.retry != 0;
     if (!retry) {
         if (useList == 0) {
             state_data_.rollEncounterGroup();
@@ -50,8 +50,8 @@ bool BattleCore::start(const EnemyList& enemies, int32_t useList, const BattlePa
     }
 
     params_ = params;
-    audio_.playSound(params_[4] != 0 ? params_[4] : sound::kBattleStart);
-    audio_.battleSongStart(params_[0] == 0 ? -1 : params_[0]);
+    audio_.playSound(params_.startSound != 0 ? params_.startSound : sound::kBattleStart);
+    audio_.battleSongStart(params_.song == 0 ? -1 : params_.song);
     enemyList_ = enemies;
     useList_ = useList;
     actor_ = -1;
@@ -60,7 +60,7 @@ bool BattleCore::start(const EnemyList& enemies, int32_t useList, const BattlePa
     raised_ = false;
     exit_ = BattleExit::None;
     started_ = true;
-    view_.opening(params_[3]);
+    view_.opening(params_.opening);
     setState(kStateAppearance);
     wait_ = 0;
     cycle_ = 0;
@@ -164,7 +164,7 @@ void BattleCore::appearanceMessage() {
 }
 
 void BattleCore::rollFirstStrike() {
-    if (params_[5] != 0 && firstStrike_ != 0) {
+    if (params_.retry != 0 && firstStrike_ != 0) {
         // A retry repeats the first strike or surprise of the lost battle with its message.
         pending_ = firstStrikeMessage_;
         view_.messageChanged(pending_.data());

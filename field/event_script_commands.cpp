@@ -145,10 +145,8 @@ EventScript::Outcome EventScript::runCommand(int code, const Values& p) {
         host_.setBattleSong(p[0]);
         return {};
     case ScriptCommand::Battle: {
-        // The battle's words 0..13 are p2..p15; a script never asks for a retry.
-        BattleParams params{};
-        for (int i = 0; i < 14; ++i) params[static_cast<size_t>(i)] = p[static_cast<size_t>(i + 1)];
-        params[5] = 0;
+        // The battle's words 0..13 are p2..p15.
+        const BattleParams params = BattleParams::fromScriptWords(&p[1]);
         Service<SceneLinks>::get().startBattle(battleBlock_, p[0] == 0 ? 1 : p[0], params);
         return {};
     }

@@ -188,9 +188,8 @@ void FieldScene::countEncounterStep() {
     const int mapId = game.progress[kMapId];
     if (game.encounters.listLength(mapId) > 0 && game.encounters.entry(mapId, 0) != 0) {
         menuRequest_ = false;
-        battleParams_.fill(0);
         if (SceneLinks* links = Service<SceneLinks>::tryGet())
-            links->startBattle(EnemyList{}, 0, battleParams_);
+            links->startBattle(EnemyList{}, 0, BattleParams{});
     } else {
         // Nothing lives here: the party walks on and the count starts again.
         game.rollStepsToEncounter();

@@ -135,7 +135,6 @@ public:
     const std::array<RadarMark, kMarksMax>& marks() const { return marks_; }
     const FieldImages& images() const { return images_; }
     // The 16 words handed to a random battle (all zero).
-    const std::array<int32_t, 16>& battleParams() const { return battleParams_; }
 
     // Tests and benchmarks choose the chance numbers; the game uses the kit's.
     void setRandom(RandomSource* random);
@@ -207,7 +206,6 @@ private:
     double jumpVelocity_ = 0;
     bool jumpStepRunning_ = false; // the player's current step is part of a long jump
     int radarMode_ = 0;
-    std::array<int32_t, 16> battleParams_{};
 
     std::array<FieldEffect, kEffectSlots> effects_{};
     struct Particle {

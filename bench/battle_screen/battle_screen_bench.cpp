@@ -72,7 +72,7 @@ void BM_BattleFrameEightEnemies(benchmark::State& run) {
         BattleCore core(state, random, gauss, messages, screen, audio);
         screen.attach(core);
         BattleParams params{};
-        params[3] = 2;
+        params.opening = 2;
         core.start(EnemyList{22, 23, 24, 25, 22, 23, 24, 25}, 1, params);
         core.setState(kStateApply);
         core.fighter(5).ailment(kPoisoned) = 1;

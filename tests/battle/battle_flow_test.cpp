@@ -186,7 +186,7 @@ TEST_F(BattleTest, DefeatOverridesVictoryWhenTheLastMemberFallsToPoison) {
 
 TEST_F(BattleTest, StoryDefeatGoesToTheClosingSequenceWithoutARetry) {
     BattleParams params{};
-    params[6] = 1;
+    params.storyDefeat = 1;
     startWith({kTitan}, params);
     core.fighter(0).ailment(kFainted) = 1;
     act(0, 0, {kEnemySide, 0});

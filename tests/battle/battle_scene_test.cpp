@@ -50,7 +50,7 @@ TEST_F(BattleSceneTest, GivingUpAfterADefeatStartsOverFromTheTitle) {
 
 TEST_F(BattleSceneTest, StoryDefeatOpensTheClosingSequence) {
     BattleParams params{};
-    params[6] = 1;
+    params.storyDefeat = 1;
     EnemyList group{kTitan};
     ASSERT_TRUE(scene.start(group, 1, params));
     scene.core().fighter(0).ailment(kFainted) = 1;

@@ -314,7 +314,7 @@ TEST_F(BattleScreenTest, OpeningStylesTintTheCapturedPicture) {
     for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, true}}) {
         fill(0xC8C8C8); // the field as it was when the battle began
         BattleParams params{};
-        params[3] = c.style;
+        params.opening = c.style;
         ASSERT_TRUE(screenCore.start(EnemyList{kSlime}, 1, params));
         EXPECT_EQ(screen.openingStyle(), c.style);
         DxClearDrawScreen();

@@ -257,10 +257,10 @@ TEST_F(EventScriptTest, ScriptedBattleTakesTheBlockAndWaitsForTheField) {
     EXPECT_EQ(links.useList, 1);
     EXPECT_EQ(links.enemies[0], 26);
     EXPECT_EQ(links.enemies[1], 26);
-    EXPECT_EQ(links.params[0], 7);
-    EXPECT_EQ(links.params[4], 3);
-    EXPECT_EQ(links.params[5], 0); // a script never asks for a retry
-    EXPECT_EQ(links.params[6], 5);
+    EXPECT_EQ(links.params.song, 7);
+    EXPECT_EQ(links.params.startSound, 3);
+    EXPECT_EQ(links.params.retry, 0); // a script never asks for a retry
+    EXPECT_EQ(links.params.storyDefeat, 5);
     host.battle = true;
     script.frame();
     EXPECT_TRUE(host.shown.empty());
