@@ -1,6 +1,7 @@
 // Typed reading and writing of Tiled's custom properties.
 #include "tools/nlmap/tiled_properties.h"
 
+#include "tools/common/nearest_name.h"
 #include "ui/sjis.h"
 
 #include <algorithm>
@@ -8,24 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-// Levenshtein distance, to suggest the property that was meant.
-size_t distance(const std::string& a, const std::string& b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            const size_t change =
-                diagonal + (std::tolower(a[i - 1]) == std::tolower(b[j - 1]) ? 0 : 1);
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, change});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
 
 bool parseInteger(const std::string& text, int64_t& value) {
     size_t i = 0;
@@ -232,14 +215,9 @@ void PropertyBag::finish() {
     for (const auto& [name, value] : entries_) {
         if (asked_.count(name) != 0) continue;
         std::string hint;
-        size_t best = 3;
-        for (const std::string& known : asked_) {
-            const size_t d = distance(name, known);
-            if (d < best) {
-                best = d;
-                hint = " (did you mean '" + known + "'?)";
-            }
-        }
+        if (const std::string near = nearestName(name, asked_, 3, LetterCase::Ignored);
+            !near.empty())
+            hint = " (did you mean '" + near + "'?)";
         error("unknown property '" + name + "'" + hint);
     }
 }

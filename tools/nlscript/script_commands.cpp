@@ -2,6 +2,8 @@
 // every value keeps its place (p1 ... p15) so any command line can be written back exactly.
 #include "tools/nlscript/script_commands.h"
 
+#include "tools/common/nearest_name.h"
+
 #include <algorithm>
 
 namespace script {
@@ -123,36 +125,9 @@ const CommandSpec* commandByName(std::string_view name) {
 
 namespace {
 
-// Edit distance, to point at the name that was meant.
-size_t distance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 // The nearest of the names, when it is near enough to be a slip of the keys.
 template <class Names> std::string nearest(std::string_view name, const Names& names) {
-    std::string best;
-    size_t bestDistance = std::max<size_t>(2, name.size() / 3) + 1;
-    for (const char* known : names) {
-        if (known == nullptr) continue;
-        const size_t d = distance(name, known);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = known;
-        }
-    }
-    return best;
+    return nearestName(name, names, std::max<size_t>(2, name.size() / 3) + 1, LetterCase::Exact);
 }
 
 } // namespace
