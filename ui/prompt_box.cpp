@@ -42,7 +42,7 @@ void PromptBox::setText(const char* codes) {
 void PromptBox::drawWindowPicture() const {
     const WindowFrames& frames = Service<WindowFrames>::get();
     DxSetBlendMode(kBlendOpaque, 0);
-    DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
+    backdrop_.draw();
     frames.drawRect(kWindowX, kWindowY, kWindowWidth, kWindowHeight, 0);
     Service<Portraits>::get().draw();
     DxSetBlendMode(kBlendAlpha, kInsideOpacity);
@@ -58,7 +58,7 @@ void PromptBox::show(int stay) {
         return;
     }
 
-    GetDrawScreenGraph(0, 0, 320, 240, Service<ProgramState>::get().screenCopy);
+    backdrop_.capture();
     int slide = 0;
     const bool slidIn = runModal([&] {
         if (slide == kSlideInFrames) return false;
@@ -99,7 +99,7 @@ void PromptBox::notify(const char* sjis) {
     const WindowFrames& frames = Service<WindowFrames>::get();
     const MessageSystem& messages = Service<MessageSystem>::get();
     Input& input = Service<Input>::get();
-    GetDrawScreenGraph(0, 0, 320, 240, Service<ProgramState>::get().screenCopy);
+    noticeBackdrop_.capture();
     input.resetRepeat();
     int frame = 0;
     bool shown = false;
@@ -107,12 +107,12 @@ void PromptBox::notify(const char* sjis) {
         // Asked only after a frame was shown, so the player always sees the notice.
         if (shown && answered(input)) return false;
         DxSetBlendMode(kBlendOpaque, 0);
-        DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
+        noticeBackdrop_.draw();
         frames.draw(kNoticeX1, kNoticeY1, kNoticeX2, kNoticeY2, frame > 8 ? 1 : 0);
         messages.drawText(46, 112, sjis ? sjis : "");
         frame = (frame + 1) % kNoticeCycle;
         shown = true;
         return true;
     });
-    DxDrawImage(0, 0, Service<ProgramState>::get().screenCopy, 0);
+    noticeBackdrop_.draw();
 }

@@ -4,6 +4,7 @@
 // and game rules.
 #pragma once
 
+#include "ui/backdrop.h"
 #include "ui/notifier.h"
 
 #include <array>
@@ -61,4 +62,7 @@ private:
     void drawWindowPicture() const;
 
     std::array<char, kTextCapacity> text_{};
+    // The picture under the message window, and under a notice, each its own.
+    Backdrop backdrop_;
+    Backdrop noticeBackdrop_;
 };

@@ -50,15 +50,14 @@ void ScreenTransition::drawPanels(int dx, int dy) const {
 void ScreenTransition::wipe() {
     DxSetUseMaskScreen(1);
     DxSetBlendMode(kBlendOpaque, 0);
-    const int screenCopy = Service<ProgramState>::get().screenCopy;
-    GetDrawScreenGraph(0, 0, kScreenWidth, kScreenHeight, screenCopy);
+    backdrop_.capture();
     // The masks go from sc9 to sc0, each covering at least what the one before did, so the
     // picture grows over the old screen.
     int k = kMaskCount;
     const bool done = runModal([&] {
         if (k == 0) return false;
         --k;
-        DxDrawImage(0, 0, screenCopy, 0);
+        backdrop_.draw();
         if (masks_[k] != -1) DxDrawMask(0, 0, masks_[k], kDxMaskCopy);
         drawPanels(0, 0);
         DxFillMaskScreen(1);

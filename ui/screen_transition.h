@@ -3,6 +3,8 @@
 // over 33 frames on top of whatever the scene draws.
 #pragma once
 
+#include "ui/backdrop.h"
+
 #include <array>
 
 struct CutInOffset {
@@ -39,4 +41,6 @@ private:
     std::array<int, kMaskCount> masks_;
     std::array<int, 4> catchTiles_;
     int catchCounter_ = 0;
+    // The old screen, which the wipe uncovers the new one over.
+    Backdrop backdrop_;
 };

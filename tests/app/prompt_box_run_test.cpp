@@ -291,6 +291,23 @@ TEST_F(PromptBoxRun, TheNoticeShowsAtLeastOneFrameBeforeAnAnswer) {
     EXPECT_EQ(rgbAt(gFrames[0], 160, 125), kPlain);
 }
 
+TEST_F(PromptBoxRun, ANoticeOverAMenuLeavesTheMenusOwnBackdropAlone) {
+    start("20 press X\n21 release X\n40 press X\n41 release X\n");
+    // A menu keeps the field under it in the shared capture, then draws its own page.
+    const int sceneCopy = Service<ProgramState>::get().screenCopy;
+    drawBackdrop();
+    ASSERT_EQ(GetDrawScreenGraph(0, 0, 320, 240, sceneCopy), 0);
+    DxDrawBox(0, 0, 320, 240, DxGetColour(0xA0, 0x20, 0x40), 1);
+    box().notify(toSjis("A").c_str());
+    box().setText(codesOf("B").c_str());
+    box().show(0);
+
+    DxSetBlendMode(kBlendOpaque, 0);
+    DxDrawImage(0, 0, sceneCopy, 0);
+    EXPECT_EQ(rgbAt(kitContext().backBuffer, 160, 125), kBackdrop)
+        << "the refusal and the message window capture into their own pictures";
+}
+
 TEST_F(PromptBoxRun, EscOrTheCloseButtonInsideAWaitingBoxEndsTheProgramAtOnce) {
     struct Case {
         const char* script;
