@@ -33,6 +33,7 @@ bool GameFolder::remove(std::string_view gamePath) const {
 }
 
 const GameFolder& gameFolder() {
+    // Tools started inside a game folder install none: they read from where they run.
     static const GameFolder workingFolder;
     const GameFolder* installed = Service<GameFolder>::tryGet();
     return installed != nullptr ? *installed : workingFolder;

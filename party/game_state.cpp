@@ -65,6 +65,8 @@ std::string GameState::materialName(int material) {
 }
 
 FieldLink& GameState::field() {
+    // The battle simulator and the rules tests play without a map: the rules then see a
+    // field with no floor damage, standing at 0,0 in a place with no name.
     static FieldLink noField;
     FieldLink* link = Service<FieldLink>::tryGet();
     return link != nullptr ? *link : noField;

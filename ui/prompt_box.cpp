@@ -92,6 +92,8 @@ void PromptBox::show(int stay) {
         return true;
     });
     if (!answeredInTime) return;
+    // Outside the field (a runner battle with no map, a test of the window alone) there is
+    // no field to put back under the closing window.
     if (FieldRedraw* field = Service<FieldRedraw>::tryGet()) field->draw();
 }
 

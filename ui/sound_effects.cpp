@@ -88,5 +88,6 @@ void SoundEffects::unloadAll() {
 }
 
 void playSoundEffect(int effect) {
+    // Tools and silent runs have no sound effects loaded; the rules play on without them.
     if (SoundEffects* effects = Service<SoundEffects>::tryGet()) effects->play(effect);
 }
