@@ -5,6 +5,7 @@
 // to a BattleView; sounds and music go to a BattleAudio. Tests and the simulator run it headless.
 #pragma once
 
+#include "battle/battle_states.h"
 #include "battle/battle_view.h"
 #include "battle/fighter.h"
 #include "party/battle_params.h"
@@ -19,30 +20,6 @@ class Gauss;
 struct ItemRecord;
 class MessageSystem;
 class RandomSource;
-
-// Battle states (the numbers are the ones the battle has always used).
-enum BattleStateId : int {
-    kStateAppearance = 0,
-    kStateChooseCommand = 1,
-    kStateChooseTarget = 2,
-    kStateApply = 3,
-    kStateResults = 4,
-    kStateVictoryOrEscape = 5,
-    kStateMakeOrder = 6,
-    kStateTurnStart = 7,
-    kStateEnemyChoice = 8,
-    kStatePrepare = 9,
-    kStateHit = 10,
-    kStateAfterAction = 11,
-    kStateDefeat = 12,
-    kStateRetryPrompt = 13,
-    kStateGrowth = 20,
-    kStateGrowthShown = 21,
-    kStateLeave = 22,
-    kStateChargeUp = 30,
-    kStateFirstStrike = 40,
-    kStateFirstStrikeShown = 41,
-};
 
 // Where a finished battle hands over to.
 enum class BattleExit {
@@ -91,6 +68,9 @@ public:
 
     // ---- What the screen shows -----------------------------------------------------------------
     int state() const { return state_; }
+    // How the screen lays out the current state, and where the acting party member stands.
+    BattleLayout layout() const;
+    ActorPose actorPose() const;
     BattleExit exit() const { return exit_; }
     bool running() const { return exit_ == BattleExit::None && started_; }
     const Fighter& fighter(int f) const { return fighters_[static_cast<size_t>(f)]; }
@@ -170,12 +150,41 @@ private:
     void setupEnemy(int slot, int enemyId);
     void appearanceMessage();
 
-    // Flow helpers (battle_turns.cpp, battle_frame.cpp).
+    // One row of the state table (battle_states.cpp).
+    struct StateRow {
+        int id;
+        MessageWait wait;
+        // For a state that waits for a message: what reading it leads to; for the others what
+        // the buttons do. Null: the buttons do nothing.
+        void (BattleCore::*input)(const BattleButtons&);
+        // What the rules do on each pass through the state. Null: nothing.
+        void (BattleCore::*logic)();
+        BattleLayout layout;
+        ActorPose actorPose;
+    };
+    static const StateRow& stateRow(int s);
+
+    // The frame's steps (battle_frame.cpp) and the table's small steps (battle_states.cpp).
     void inputStep(const BattleButtons& b);
     void logicStep();
+    bool waitingForMessage() const;
+    void appearanceRead(const BattleButtons&);
+    void firstStrikeRead(const BattleButtons&);
+    void resultsRead(const BattleButtons&);
+    void victoryRead(const BattleButtons&);
+    void growthRead(const BattleButtons&);
+    void defeatRead(const BattleButtons&);
+    void retryInput(const BattleButtons& b);
+    void applyAfterAnimations();
+    void resultsPassBy();
+    void orderNextCycle();
+    void enemyChooses();
+    void chargeUp();
+    void storyDefeatEnds();
+
+    // Flow helpers (battle_turns.cpp).
     void commandInput(const BattleButtons& b);
     void targetInput(const BattleButtons& b);
-    bool waitingForMessage() const;
     void growthFromUse(const ItemRecord& item, int slot);
     bool turnLosingAilment();
     void checkVictoryAndDefeat();

@@ -1,6 +1,6 @@
-// The battle's frame: the input step for the states that wait on the player, the logic step for
-// the others, repeated within the frame while a state change must take effect at once; and the
-// small helpers every rule file shares.
+// The battle's frame: the input step and the logic step of the current state's row of the state
+// table (battle_states.cpp), repeated within the frame while a state change must take effect at
+// once; and the small helpers every rule file shares.
 #include "battle/battle_core.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_text.h"
@@ -13,7 +13,6 @@ namespace {
 
 // Frames in which input is ignored after a state change.
 constexpr int kInputPause = 2;
-constexpr int kChargeUpFrames = 24;
 // A frame never runs more passes than this, whatever the states do.
 constexpr int kMaxPassesPerFrame = 64;
 
@@ -37,59 +36,19 @@ void BattleCore::frame(const BattleButtons& buttons) {
     }
 }
 
-bool BattleCore::waitingForMessage() const {
-    switch (state_) {
-    case kStateAppearance:
-    case kStateFirstStrikeShown:
-    case kStateVictoryOrEscape:
-    case kStateGrowthShown:
-    case kStateDefeat:
-        return true;
-    case kStateResults:
-        return hitsLeft_ == 0 || actionTookPlace_;
-    default:
-        return false;
-    }
-}
-
 void BattleCore::inputStep(const BattleButtons& b) {
+    const StateRow& row = stateRow(state_);
+    const bool waiting = waitingForMessage();
     // The automatic player needs no pause to read.
-    const bool automatic = autoAdvance_ && waitingForMessage();
+    const bool automatic = autoAdvance_ && waiting;
     if (!automatic && inputDelay_ > 0) return;
-    if (state_ == kStateResults && wait_ > 0) return;
-    const bool next = automatic || b.confirm || b.cancel;
-    switch (state_) {
-    case kStateAppearance:
-        if (next) setState(kStateFirstStrike);
-        break;
-    case kStateFirstStrikeShown:
-        if (next) setState(kStateMakeOrder);
-        break;
-    case kStateChooseCommand:
-        commandInput(b);
-        break;
-    case kStateChooseTarget:
-        targetInput(b);
-        break;
-    case kStateResults:
-        if (waitingForMessage() && next) setState(kStateAfterAction);
-        break;
-    case kStateVictoryOrEscape:
-        if (next) setState(fled_ ? kStateLeave : kStateGrowth);
-        break;
-    case kStateGrowthShown:
-        if (next) setState(kStateLeave);
-        break;
-    case kStateDefeat:
-        if (next && params_.storyDefeat != 1) defeatMessage();
-        break;
-    case kStateRetryPrompt:
-        if (b.down) retryCursor_ = std::min(retryCursor_ + 1, 2);
-        if (b.up) retryCursor_ = std::max(retryCursor_ - 1, 0);
-        if (b.confirm) chooseRetry(retryCursor_);
-        break;
-    default:
-        break;
+    // The pause after an action's last hit holds the buttons too.
+    if (wait_ > 0) return;
+    if (row.input == nullptr) return;
+    if (row.wait == MessageWait::Never) {
+        (this->*row.input)(b);
+    } else if (waiting && (automatic || b.confirm || b.cancel)) {
+        (this->*row.input)(b);
     }
 }
 
@@ -98,58 +57,8 @@ void BattleCore::logicStep() {
         --wait_;
         return;
     }
-    switch (state_) {
-    case kStateFirstStrike:
-        rollFirstStrike();
-        break;
-    case kStateMakeOrder:
-        makeTurnOrder();
-        setState(kStateTurnStart);
-        break;
-    case kStateTurnStart:
-        startTurn();
-        break;
-    case kStateEnemyChoice:
-        chooseEnemyCommand(actor_);
-        setState(kStatePrepare);
-        break;
-    case kStatePrepare:
-        prepareAction();
-        break;
-    case kStateChargeUp:
-        if (++chargeCounter_ > kChargeUpFrames || autoAdvance_) setState(kStateHit);
-        break;
-    case kStateHit:
-        oneHit();
-        break;
-    case kStateApply:
-        if (view_.hitAnimationsRunning()) break;
-        applyResults();
-        setState(kStateResults);
-        if (hitsLeft_ == 0 && !autoAdvance_) wait_ = 7;
-        break;
-    case kStateResults:
-        if (!waitingForMessage()) setState(kStateAfterAction);
-        break;
-    case kStateAfterAction:
-        afterAction();
-        break;
-    case kStateGrowth:
-        victoryGrowthAndSpoils();
-        break;
-    case kStateDefeat:
-        // A defeat that ends the story goes straight to the title's closing sequence.
-        if (params_.storyDefeat == 1) {
-            started_ = false;
-            exit_ = BattleExit::ClosingSequence;
-        }
-        break;
-    case kStateLeave:
-        leave();
-        break;
-    default:
-        break;
-    }
+    const StateRow& row = stateRow(state_);
+    if (row.logic != nullptr) (this->*row.logic)();
 }
 
 // ---- Shared helpers ---------------------------------------------------------------------------

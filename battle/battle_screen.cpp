@@ -349,40 +349,34 @@ void BattleScreen::draw(bool gaugesHeld) {
     DxSetDrawBrightness(255, 255, 255);
     drawBackdrop();
     advanceShakes();
-    const int s = core_->state();
     bool animationsDrawn = false;
-    switch (s) {
-    case kStateChooseCommand:
-    case kStateChooseTarget:
+    switch (core_->layout()) {
+    case BattleLayout::CommandList:
+    case BattleLayout::TargetChoice:
         drawCommandWindow();
         drawEnemies();
         drawParty(gaugesHeld);
         break;
-    case kStateApply:
-    case kStateResults:
+    case BattleLayout::Hits:
         drawMessageWindow(false);
         drawEnemies();
         drawParty(gaugesHeld);
         stepAnimations(true);
         animationsDrawn = true;
         break;
-    case kStateRetryPrompt:
+    case BattleLayout::RetryPrompt:
         drawRetryPrompt();
         break;
-    case kStateGrowth:
-    case kStateGrowthShown:
-    case kStateLeave:
-    case 23:
-    case 24:
+    case BattleLayout::TallMessage:
         drawMessageWindow(true);
         break;
-    case kStateChargeUp:
+    case BattleLayout::ChargeUp:
         drawMessageWindow(false);
         drawEnemies();
         drawParty(gaugesHeld);
         drawChargeUp();
         break;
-    default:
+    case BattleLayout::Fighters:
         drawMessageWindow(false);
         drawEnemies();
         drawParty(gaugesHeld);

@@ -89,9 +89,8 @@ void BattleScreen::drawParty(bool gaugesHeld) {
 void BattleScreen::drawPartyMember(int p) {
     const Fighter& m = core_->fighter(p);
     const TargetResult& r = core_->result(p);
-    const int state = core_->state();
-    const bool isActor = core_->actor() == p;
-    const bool choosing = isActor && state >= kStateChooseCommand && state <= kStateApply;
+    const ActorPose pose = core_->actor() == p ? core_->actorPose() : ActorPose::InLine;
+    const bool choosing = pose != ActorPose::InLine;
     BattlePoint at = position(p);
     const BattlePoint shake = fighterShake(p);
     at.x += shake.x;
@@ -115,7 +114,7 @@ void BattleScreen::drawPartyMember(int p) {
             int s = m[kHp] > 0 ? std::min<int>(8LL * r.amount / m[kHp], 10) : 10;
             if (m[kHp] < 1 || r.kill != 0) s = 10;
             at.y += s - random(2 * s);
-        } else if (isActor && state == kStateApply) {
+        } else if (pose == ActorPose::Acting) {
             row = BattleImages::kActing;
         } else if ((m[kHp] > m[kMaxHp] / 4 && !troubled) || choosing) {
             row = BattleImages::kStanding;

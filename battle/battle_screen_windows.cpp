@@ -38,7 +38,7 @@ void BattleScreen::drawCommandWindow() {
     MessageSystem* text = Service<MessageSystem>::tryGet();
     if (frames != nullptr) {
         frames->draw(45, 4, 153, 80, 0);
-        frames->draw(153, 4, 275, 80, core_->state() == kStateChooseCommand ? 1 : 0);
+        frames->draw(153, 4, 275, 80, core_->layout() == BattleLayout::CommandList ? 1 : 0);
     }
     const int actor = core_->actor();
     if (text == nullptr || actor < 0 || actor >= kPartyFighters) return;
@@ -105,15 +105,15 @@ void BattleScreen::drawCommandWindow() {
 void BattleScreen::drawCursor() {
     HandCursor* hand = Service<HandCursor>::tryGet();
     if (hand == nullptr) return;
-    const int state = core_->state();
+    const BattleLayout layout = core_->layout();
+    const bool targets = layout == BattleLayout::TargetChoice;
     const int actor = core_->actor();
-    if ((state == kStateChooseCommand || state == kStateChooseTarget) && actor >= 0 &&
-        actor < kPartyFighters) {
+    if ((layout == BattleLayout::CommandList || targets) && actor >= 0 && actor < kPartyFighters) {
         const Fighter& a = core_->fighter(actor);
         const int row = a.ailment(kChosenSlot) - a.ailment(kFirstVisibleRow) + 1;
-        hand->draw(166, 16 * row, state == kStateChooseTarget, false);
+        hand->draw(166, 16 * row, targets, false);
     }
-    if (state == kStateChooseTarget) {
+    if (targets) {
         const BattleTarget t = core_->target();
         if (t.index >= 0) {
             const int f = t.side == kPartySide ? t.index : kFirstEnemy + t.index;
@@ -130,7 +130,8 @@ void BattleScreen::drawCursor() {
             }
         }
     }
-    if (state == kStateRetryPrompt) hand->draw(212, 16 * (core_->retryCursor() + 7), false, false);
+    if (layout == BattleLayout::RetryPrompt)
+        hand->draw(212, 16 * (core_->retryCursor() + 7), false, false);
 }
 
 void BattleScreen::drawRetryPrompt() {
