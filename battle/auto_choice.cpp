@@ -2,6 +2,7 @@
 // included), a confused fighter's command, the target for a command in each targeting mode,
 // and the simulator's stand-in player for the party.
 #include "battle/battle_core.h"
+#include "party/game_ids.h"
 #include "party/game_state.h"
 
 #include <algorithm>
@@ -272,7 +273,7 @@ void BattleCore::choosePartyCommand(int f) {
     for (int s = 0; s < kFixedCommandSlot; ++s) {
         if (!commandUsable(f, s)) continue;
         const int id = a.slots[static_cast<size_t>(s)].itemId;
-        if (id == 500) continue; // the simulator fights to the end
+        if (id == item::kTeleport) continue; // the simulator fights to the end
         const ItemRecord& it = item(id);
         const int range = it.range();
         const bool allyRange = range == 1 || range == 3 || range == 5 || range == 7 || range == 10;

@@ -8,18 +8,48 @@
 #include "battle/battle_states.h"
 #include "battle/battle_view.h"
 #include "battle/fighter.h"
+#include "battle/hit_outcome.h"
 #include "party/battle_params.h"
+#include "party/game_ids.h"
 #include "ui/menu_buttons.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+struct AilmentInfliction;
 class GameState;
 class Gauss;
 struct ItemRecord;
 class MessageSystem;
 class RandomSource;
+
+// What an action's message says besides the usual lines (BattleCore::messageCode): a line of its
+// own after the announcement, a closing line after the results, or how a death is told.
+enum ActionMessage : int {
+    kMessagePlain = 0,
+    kMessageShattered = 1,
+    kMessageRage = 2,
+    kMessageWatch = 3,
+    kMessageDrankPoison = 5,
+    kMessageForbiddenFailed = 95,
+    kMessageForbiddenMastered = 96,
+    kMessageCursedKnifeKill = 1681,
+    kMessageCursedKnifeMiss = 1682,
+    kMessageExtraHit = 2155,
+    kMessageVanished = 2400,
+    kMessageRockThrown = 3820,
+    kMessageSendingFire = 4180,
+    kMessageLifeForLife = 4660,
+    kMessageSacrifice = 4970,
+    kMessageSacrificeInVain = 4971,
+    kMessageTeleportFailed = 5001,
+    kMessageAlreadyAirborne = 5021,
+    kMessageDoubled = 5022,
+    kMessageShieldUp = 5030,
+    kMessageReadMind = 5040,
+    kMessageReadMindFailed = 5041,
+};
 
 // Where a finished battle hands over to.
 enum class BattleExit {
@@ -42,7 +72,7 @@ class BattleCore {
 public:
     static constexpr int kOrderLength = 24;
     static constexpr int kDropCount = 12;
-    static constexpr int kFixedCommand = 90;
+    static constexpr int kFixedCommand = item::kWaitCommand;
     static constexpr int kFixedCommandSlot = 11;
 
     BattleCore(GameState& state, RandomSource& random, Gauss& gauss, MessageSystem& messages,
@@ -189,14 +219,58 @@ private:
     bool turnLosingAilment();
     void checkVictoryAndDefeat();
 
-    // Hit helpers (battle_hit.cpp).
+    // Hit helpers (battle_hit.cpp): the steps of calculate, in order, each over the hit's context.
     int reflectTarget(int t, int mark);
-    void battleEffect(int t, int effect, int P, int k, int64_t& A, int& e, int& p, bool& noPopup,
-                      bool& miss, bool& kill, bool& heal, bool& mayHitFainted);
     bool escapeSucceeds();
+    HitContext aimHit(int target);
+    HitOutcome hitPower(const HitContext& hit, HitOutcome out);
+    HitOutcome itemBeforeSpread(const HitContext& hit, HitOutcome out);
+    HitOutcome spread(const HitContext& hit, HitOutcome out);
+    HitOutcome resolveAttack(const HitContext& hit, HitOutcome out);
+    int defenceFactor(const HitContext& hit) const;
+    bool guardBlocks(const HitContext& hit, int64_t power);
+    HitOutcome resolveUse(const HitContext& hit, HitOutcome out);
+    HitOutcome suffocateAndFreeze(const HitContext& hit, HitOutcome out);
+    HitOutcome itemAfterResolution(const HitContext& hit, HitOutcome out);
+    HitOutcome sacrificeAndRevival(const HitContext& hit, HitOutcome out);
+    HitOutcome addedPoisonExtraHitAndAirborne(const HitContext& hit, HitOutcome out);
+    HitOutcome elementsAndShield(const HitContext& hit, HitOutcome out);
+    HitOutcome lastModifiers(const HitContext& hit, HitOutcome out);
+    int storeResult(const HitContext& hit, const HitOutcome& out);
+
+    // The item's battle effect on a hit (battle_effects.cpp).
+    HitOutcome battleEffect(const HitContext& hit, HitOutcome out);
+    bool effectSucceeds(const HitContext& hit, int pc, bool withPartyBonus);
+    HitOutcome inflict(const HitContext& hit, const AilmentInfliction& i, HitOutcome out);
+    HitOutcome shatter(const HitContext& hit, HitOutcome out);
+    HitOutcome vanish(const HitContext& hit, HitOutcome out);
+    HitOutcome deadlyChance(const HitContext& hit, HitOutcome out);
+    HitOutcome steal(const HitContext& hit, HitOutcome out);
+    HitOutcome supportEffect(const HitContext& hit, HitOutcome out);
+    HitOutcome cureOrGrant(const HitContext& hit, HitOutcome out, int power);
 
     // Result helpers (battle_results.cpp).
-    void applyEffect(int f, const TargetResult& r, int& lines);
+    // What applying a result's amount to a fighter brought: message lines, a death that counts,
+    // an enemy gone.
+    struct AmountApplied {
+        int lines = 0;
+        bool countedDeath = false;
+        bool enemyDown = false;
+    };
+    int reflectionLine();
+    AmountApplied applyAmount(int f, const TargetResult& r);
+    int closingLine();
+    // Each applies one hit effect to fighter f with its message; the answer is the lines said.
+    int applyEffect(int f, const TargetResult& r);
+    int line(int f, const char* text);
+    int lastingAilment(int f, int effect);
+    int cure(int f, int p);
+    int scan(int f);
+    int timedAilment(int f, int effect, int p);
+    int statChange(int f, int p);
+    int grant(int f, int p);
+    int stolen(int f, int p);
+    int otherEffect(int f, int effect, int p);
     void learnFromKill(int killer);
     void addDrop(int item);
 

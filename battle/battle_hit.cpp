@@ -15,6 +15,11 @@
 namespace {
 
 constexpr int kReflectionSweeps = 100;
+// Weapon kinds with rules of their own.
+constexpr int kKindAirStrike = 107; // twice the power from the air
+constexpr int kKindMartialArt = 113;
+// The element whose hits weigh by the target: gravity.
+constexpr int kGravity = 6;
 
 bool isLaser(int id) {
     return id == 211 || id == 212 || id == 216 || id == 233 || id == 234;
@@ -84,40 +89,40 @@ void BattleCore::announceAndCalculate() {
         say(text);
     };
     switch (messageCode_) {
-    case 4180:
+    case kMessageSendingFire:
         clearMessage();
         say("おくりびが＿いちめんを＿やきつくす！");
         break;
-    case 5:
+    case kMessageDrankPoison:
         fresh("は_かりうを＿のみほした。");
         break;
-    case 2:
+    case kMessageRage:
         sayName(actor_);
         say("の＿いかりが＿ばくはつした!");
         break;
-    case 3:
+    case kMessageWatch:
         fresh("は_ようすを＿うかがっている。");
         break;
-    case 2155:
+    case kMessageExtraHit:
         clearMessage();
         say("おまけ！");
         break;
-    case 3820:
+    case kMessageRockThrown:
         fresh("は_いわを_なげつけた。");
         break;
-    case 5022:
+    case kMessageDoubled:
         say("こうか＿2ばい!");
         break;
-    case 4660:
-    case 4970:
-    case 4971:
+    case kMessageLifeForLife:
+    case kMessageSacrifice:
+    case kMessageSacrificeInVain:
         fresh("は_みずからの＿いのちを＿なげうった…");
         break;
-    case 5030:
+    case kMessageShieldUp:
         fresh("は＿シールドを＿てんかいした!");
         break;
-    case 5040:
-    case 5041:
+    case kMessageReadMind:
+    case kMessageReadMindFailed:
         fresh("は＿せいしんを＿しゅうちゅうさせた!");
         break;
     default:
@@ -128,7 +133,7 @@ void BattleCore::announceAndCalculate() {
 }
 
 int BattleCore::reflectTarget(int t, int mark) {
-    results_[static_cast<size_t>(t)] = TargetResult{1, 0, 0, 0, 0, 16, 0, 0};
+    results_[static_cast<size_t>(t)] = TargetResult{1, 0, 0, 0, 0, kHitGuarded, 0, 0};
     reflected_[static_cast<size_t>(t)] = mark;
     const Fighter& a = fighter(actor_);
     const Fighter& tf = fighter(t);
@@ -164,31 +169,45 @@ bool BattleCore::escapeSucceeds() {
 }
 
 int BattleCore::calculate(int target) {
-    messageCode_ = 0;
+    messageCode_ = kMessagePlain;
     messageParam_ = 0;
+    const HitContext hit = aimHit(target);
+    HitOutcome out;
+    out.miss = hit.sealed;
+    out = hitPower(hit, out);
+    out = battleEffect(hit, out);
+    out = itemBeforeSpread(hit, out);
+    out = spread(hit, out);
+    if (hit.target.shielded() && !out.miss && !out.heal) out.amount = 0;
+    out = hit.item.words[kItemUse] == 0 ? resolveAttack(hit, out) : resolveUse(hit, out);
+    if (out.neverMiss) out.miss = false;
+    out = suffocateAndFreeze(hit, out);
+    out = itemAfterResolution(hit, out);
+    out = addedPoisonExtraHitAndAirborne(hit, out);
+    out = elementsAndShield(hit, out);
+    out = lastModifiers(hit, out);
+    return storeResult(hit, out);
+}
+
+HitContext BattleCore::aimHit(int target) {
     Fighter& a = fighter(actor_);
     const ItemRecord& it = actionItem();
     const int id = a.slots[static_cast<size_t>(actionSlot())].itemId;
     const int kind = it.kind();
     const int be = it.battleEffect();
-    const int power = it.words[kItemPower];
-    const int ap = it.ap();
-    bool miss = false, kill = false, heal = false, noPopup = false, mayHitFainted = false;
-    bool neverMiss = false;
-    int e = 0, p = 0;
-    int t = target;
-
-    // Reflection of ESP and lasers.
     const bool esp = it.isEsp() || kind == kKindLaser;
+    int t = target;
+    bool sealed = false;
     if (esp) {
         if (a.ailment(kEspSealed) < 1) {
             const Fighter& tf = fighter(t);
             if ((tf.tempWord(kReflectTurns) > 0 || tf.has(kReflectsEsp)) && tf.present() &&
-                !tf.airborne() && kind != 313 && it.words[21] == 0 && be != 44 && id != 485 &&
-                id != 463)
+                !tf.airborne() && kind != kKindUniqueAbility && it.words[kItemWholeSide] == 0 &&
+                be != battle_effect::kOneRandomAlly && id != item::kNeverReflected &&
+                id != item::kShare)
                 t = reflectTarget(t, 1);
         } else if (t != actor_) {
-            miss = true;
+            sealed = true;
         }
     }
     {
@@ -197,20 +216,38 @@ int BattleCore::calculate(int target) {
             t = reflectTarget(t, 2);
     }
     Fighter& T = fighter(t);
-    const bool self = t == actor_;
-    const int type = T.isEnemy() ? enemyType(t) : 0;
-    const int k = esp ? kSpirit : std::clamp(it.words[kItemDependsOn], 0, 3);
+    return HitContext{
+        .actor = a,
+        .target = T,
+        .item = it,
+        .targetIndex = t,
+        .itemId = id,
+        .kind = kind,
+        .effect = be,
+        .element = it.words[kItemElement],
+        .stat = esp ? kSpirit : std::clamp(it.words[kItemDependsOn], 0, 3),
+        .type = T.isEnemy() ? enemyType(t) : 0,
+        .esp = esp,
+        .self = t == actor_,
+        .sealed = sealed,
+    };
+}
 
-    // Power.
+HitOutcome BattleCore::hitPower(const HitContext& hit, HitOutcome out) {
+    const Fighter& a = hit.actor;
+    const ItemRecord& it = hit.item;
+    const int power = it.words[kItemPower];
+    const int ap = it.ap();
+    const int k = hit.stat;
     int64_t P = static_cast<int64_t>(a.current(k)) * ap + power;
-    if (kind == 107 && a.airborne()) {
+    if (hit.kind == kKindAirStrike && a.airborne()) {
         P *= 2;
-        messageCode_ = 5022;
+        messageCode_ = kMessageDoubled;
     }
-    if (kind == kKindFirearm && a.isPartyMember()) P += a[kFirearmSkill] / 30;
-    if (!esp) {
-        if (a.ailment(kBlind) != 0 && rnd(100) > (a.isPartyMember() ? 60 : 45)) miss = true;
-        if (kind == 113) {
+    if (hit.kind == kKindFirearm && a.isPartyMember()) P += a[kFirearmSkill] / 30;
+    if (!hit.esp) {
+        if (a.ailment(kBlind) != 0 && rnd(100) > (a.isPartyMember() ? 60 : 45)) out.miss = true;
+        if (hit.kind == kKindMartialArt) {
             const int m = it.maxValue() <= 0 ? 999 : it.maxValue();
             const int v = a.slots[static_cast<size_t>(actionSlot())].value;
             // A one-use martial art has no wear to measure: it hits as a fresh one.
@@ -221,314 +258,388 @@ int BattleCore::calculate(int target) {
     } else {
         const double r = rnd(32768) / 32768.0;
         const double X = (r + ap) * a.current(kSpirit);
-        const double Y = std::trunc(X * T.current(kSpirit));
+        const double Y = std::trunc(X * hit.target.current(kSpirit));
         P = static_cast<int64_t>(X - 0.005 * std::fmod(Y, 65535.0));
     }
     if (a.ailment(kSick) != 0) P /= 2;
     if (a.crimson() && P > 0) P += ((rnd(10) + 42) * static_cast<int64_t>(a.current(k))) / 10;
-    int64_t A = P;
+    out.power = P;
+    out.amount = P;
+    return out;
+}
 
-    battleEffect(t, be, static_cast<int>(std::clamp<int64_t>(P, INT32_MIN, INT32_MAX)), k, A, e, p,
-                 noPopup, miss, kill, heal, mayHitFainted);
-
-    // Item specials before the spread.
-    if (id == 239 && a.tempWord(kGuardKind) == 0) {
-        a.tempWord(kGuardKind) = 239;
-        a.tempWord(kGuardedBy) = actor_ + 1;
-        a.tempWord(kGuardChance) = 50;
-        T.tempWord(kGuardColour) = -1;
-    }
-    if (id == item::kPoisonItem && self) {
-        e = 3;
-        messageCode_ = 5;
-    }
-    if (id == item::kSureHitItem) {
-        messageCode_ = 96;
-        neverMiss = true;
-        if (A < 1) {
-            view_.stopHitAnimation(t);
-            messageCode_ = 95;
+HitOutcome BattleCore::itemBeforeSpread(const HitContext& hit, HitOutcome out) {
+    Fighter& a = hit.actor;
+    switch (hit.itemId) {
+    case item::kSelfGuard:
+        if (a.tempWord(kGuardKind) == 0) {
+            a.tempWord(kGuardKind) = item::kSelfGuard;
+            a.tempWord(kGuardedBy) = actor_ + 1;
+            a.tempWord(kGuardChance) = 50;
+            hit.target.tempWord(kGuardColour) = -1;
         }
-    }
-    if (id == 463) {
+        break;
+    case item::kPoisonItem:
+        if (hit.self) {
+            out.effect = kHitPoison;
+            messageCode_ = kMessageDrankPoison;
+        }
+        break;
+    case item::kSureHitItem:
+        messageCode_ = kMessageForbiddenMastered;
+        out.neverMiss = true;
+        if (out.amount < 1) {
+            view_.stopHitAnimation(hit.targetIndex);
+            messageCode_ = kMessageForbiddenFailed;
+        }
+        break;
+    case item::kShare: {
         int n = 0;
         for (int f = 0; f < kFighterCount; ++f) {
             const Fighter& o = fighter(f);
             if (f != actor_ && o.standing() && !o.airborne() && !o.shielded()) ++n;
         }
         n = std::max(n, 1);
-        A = ((static_cast<int64_t>(a[kMaxHp]) - a[kHp]) * 2 / 3) / n + 10;
-        if (self) {
-            A = a.ailment(kEspSealed) > 0 ? 0 : A * n;
-            heal = true;
+        out.amount = ((static_cast<int64_t>(a[kMaxHp]) - a[kHp]) * 2 / 3) / n + 10;
+        if (hit.self) {
+            out.amount = a.ailment(kEspSealed) > 0 ? 0 : out.amount * n;
+            out.heal = true;
         }
+        break;
     }
-    if (id == 500) {
+    case item::kTeleport:
         if (escapeSucceeds() && !scripted()) {
             fled_ = true;
             view_.partyFled();
         } else {
             fled_ = false;
-            messageCode_ = 5001;
+            messageCode_ = kMessageTeleportFailed;
         }
+        break;
+    default:
+        break;
     }
+    return out;
+}
 
-    // Spread.
-    if (A >= 1 && be != 2 && id != 500) {
-        if (k == kSpeed) {
-            const int64_t s = a.current(kSpeed);
-            const int64_t A1 = A - 7 * s / 2 + rnd(static_cast<int>(9 * s / 2));
-            int64_t v;
-            if (it.words[kItemCombo] <= 1) {
-                if (rnd(99) < 35) {
-                    v = A;
-                } else if (rnd(99) < 35) {
-                    v = A1 + (A - A1) / 2;
-                } else {
-                    v = A1;
-                }
+HitOutcome BattleCore::spread(const HitContext& hit, HitOutcome out) {
+    int64_t& A = out.amount;
+    if (A < 1 || hit.effect == battle_effect::kIgnoresDefence || hit.itemId == item::kTeleport)
+        return out;
+    const Fighter& a = hit.actor;
+    if (hit.stat == kSpeed) {
+        const int64_t s = a.current(kSpeed);
+        const int64_t A1 = A - 7 * s / 2 + rnd(static_cast<int>(9 * s / 2));
+        int64_t v;
+        if (hit.item.words[kItemCombo] <= 1) {
+            if (rnd(99) < 35) {
+                v = A;
+            } else if (rnd(99) < 35) {
+                v = A1 + (A - A1) / 2;
             } else {
                 v = A1;
             }
-            A = std::max<int64_t>(v - 2 + rnd(4), 0);
         } else {
-            A += rnd(a.current(k));
+            v = A1;
         }
+        A = std::max<int64_t>(v - 2 + rnd(4), 0);
+    } else {
+        A += rnd(a.current(hit.stat));
     }
-    if (T.shielded() && !miss && !heal) A = 0;
+    return out;
+}
 
-    // Defence and the hit roll, or the amount of a use.
-    if (it.words[kItemUse] == 0) {
-        int q = 5;
-        if (T.crimson()) q = 1;
-        if (be == 1 || be == 43) q = 3;
-        if (be == 2 || esp) q = 0;
-        int64_t D = static_cast<int64_t>(T.current(kDefence)) * q;
-        if (!esp) {
-            const int guard = T.tempWord(kGuardKind);
-            bool blocked = false;
-            if (!T.fainted() && !T.airborne() && guard > 0) {
-                const bool canBlock = kind != kKindFirearm || guard == 245 || guard == 239;
-                if (canBlock && (rnd(100) < T.tempWord(kGuardChance) ||
-                                 (T.isPartyMember() && P >= T[kHp] && rnd(99) < 40)))
-                    blocked = true;
-            }
-            if (blocked) {
-                A = 0;
-                e = 16;
-                sound(guard == 239 ? 35 : 52);
-            } else if (e == 0) {
-                const int accuracy =
-                    a.current(kSpeed) + (a.isPartyMember() ? a.current(kAttack) / 3 : 0);
-                int pc = hitChance(accuracy, T[kEvasion]) + (a.isPartyMember() ? 10 : 0);
-                pc = std::min(pc, 98);
-                if (T.crimson()) pc = 100;
-                if (rnd(99) > pc) miss = true;
-            }
-        } else {
-            D = 0;
-        }
-        A = A - D;
-        const int range = it.range();
-        if (range == 2 || range == 3 || range == 6 || range == 7) A = 8 * A / 12;
-        A = std::max<int64_t>(A, 0);
-        if (T.isPartyMember() && !miss) {
-            int64_t h = q != 5 ? 4 * A / 5 : A;
-            if (T[kHp] / 9 > h) h = 0;
-            if (h > T[kMaxHp]) h = T[kMaxHp] / 2;
-            const int g = static_cast<int>(0.825 * static_cast<double>(h));
-            if (T.standing()) {
-                T[kHpGrowth] += g;
-                if (T[kHp] - A < 0) T[kHpGrowth] += static_cast<int>(0.7 * g);
-            }
+HitOutcome BattleCore::resolveAttack(const HitContext& hit, HitOutcome out) {
+    const Fighter& a = hit.actor;
+    Fighter& T = hit.target;
+    int64_t& A = out.amount;
+    const int q = defenceFactor(hit);
+    int64_t D = static_cast<int64_t>(T.current(kDefence)) * q;
+    if (!hit.esp) {
+        const int guard = T.tempWord(kGuardKind);
+        if (guardBlocks(hit, out.power)) {
+            A = 0;
+            out.effect = kHitGuarded;
+            sound(guard == item::kSelfGuard ? sound::kSelfGuardBlock : sound::kShieldBlock);
+        } else if (out.effect == kHitPlain) {
+            const int accuracy =
+                a.current(kSpeed) + (a.isPartyMember() ? a.current(kAttack) / 3 : 0);
+            int pc = hitChance(accuracy, T[kEvasion]) + (a.isPartyMember() ? 10 : 0);
+            pc = std::min(pc, 98);
+            if (T.crimson()) pc = 100;
+            if (rnd(99) > pc) out.miss = true;
         }
     } else {
-        A = std::max<int64_t>(A + static_cast<int64_t>(ap) * T.current(kSpirit), 0);
-        heal = true;
-        if (A == 0) noPopup = true;
+        D = 0;
     }
-    if (neverMiss) miss = false;
+    A = A - D;
+    const int range = hit.item.range();
+    if (range == 2 || range == 3 || range == 6 || range == 7) A = 8 * A / 12;
+    A = std::max<int64_t>(A, 0);
+    if (T.isPartyMember() && !out.miss) {
+        // Being hit makes a party member tougher.
+        int64_t h = q != 5 ? 4 * A / 5 : A;
+        if (T[kHp] / 9 > h) h = 0;
+        if (h > T[kMaxHp]) h = T[kMaxHp] / 2;
+        const int g = static_cast<int>(0.825 * static_cast<double>(h));
+        if (T.standing()) {
+            T[kHpGrowth] += g;
+            if (T[kHp] - A < 0) T[kHpGrowth] += static_cast<int>(0.7 * g);
+        }
+    }
+    return out;
+}
 
-    // Suffocation and freezing.
-    if (be == 20) {
+int BattleCore::defenceFactor(const HitContext& hit) const {
+    int q = 5;
+    if (hit.target.crimson()) q = 1;
+    if (hit.effect == battle_effect::kLowersDefence || hit.effect == battle_effect::kSpreadDamage)
+        q = 3;
+    if (hit.effect == battle_effect::kIgnoresDefence || hit.esp) q = 0;
+    return q;
+}
+
+bool BattleCore::guardBlocks(const HitContext& hit, int64_t power) {
+    const Fighter& T = hit.target;
+    const int guard = T.tempWord(kGuardKind);
+    if (T.fainted() || T.airborne() || guard <= 0) return false;
+    // Only the guard items stop bullets.
+    const bool canBlock =
+        hit.kind != kKindFirearm || guard == item::kBulletGuard || guard == item::kSelfGuard;
+    return canBlock && (rnd(100) < T.tempWord(kGuardChance) ||
+                        (T.isPartyMember() && power >= T[kHp] && rnd(99) < 40));
+}
+
+HitOutcome BattleCore::resolveUse(const HitContext& hit, HitOutcome out) {
+    out.amount = std::max<int64_t>(
+        out.amount + static_cast<int64_t>(hit.item.ap()) * hit.target.current(kSpirit), 0);
+    out.heal = true;
+    if (out.amount == 0) out.noPopup = true;
+    return out;
+}
+
+HitOutcome BattleCore::suffocateAndFreeze(const HitContext& hit, HitOutcome out) {
+    const Fighter& T = hit.target;
+    const int type = hit.type;
+    int64_t& A = out.amount;
+    if (hit.effect == battle_effect::kSuffocate) {
         if (T.isPartyMember() || (type != 1 && type != 4 && type != 5)) {
             if ((T[kHp] <= A && rnd(100) < 70) || rnd(100) < 6) {
-                e = 13;
-                p = rnd(100) < 20 ? rnd(2) + 1 : 1;
+                out.effect = kHitSuffocate;
+                out.param = rnd(100) < 20 ? rnd(2) + 1 : 1;
                 A = 0;
-                noPopup = true;
+                out.noPopup = true;
             }
         } else {
             A /= 4;
         }
         if (T.has(kResistSuffocation)) {
             A = 0;
-            noPopup = false;
+            out.noPopup = false;
         }
     }
-    if (be == 21 && ((T[kHp] <= A && rnd(100) < 60) || rnd(100) < 7) &&
+    if (hit.effect == battle_effect::kFreeze && ((T[kHp] <= A && rnd(100) < 60) || rnd(100) < 7) &&
         (T.isPartyMember() || type != 1)) {
-        e = 14;
-        p = 1;
+        out.effect = kHitFreeze;
+        out.param = 1;
         A = 0;
-        noPopup = true;
+        out.noPopup = true;
     }
-    const int element = it.words[kItemElement];
-    if (T.ailment(kFrozen) > 0 && element == 1) {
+    // Fire thaws the frozen.
+    if (T.ailment(kFrozen) > 0 && hit.element == 1) {
         A = 0;
-        e = 14;
-        p = 0;
-        noPopup = true;
+        out.effect = kHitFreeze;
+        out.param = 0;
+        out.noPopup = true;
     }
-    if (be == 29) A /= 4;
+    if (hit.effect == battle_effect::kCure) A /= 4;
+    return out;
+}
 
-    // Item specials after the resolution.
-    switch (id) {
-    case 136:
+HitOutcome BattleCore::itemAfterResolution(const HitContext& hit, HitOutcome out) {
+    Fighter& a = hit.actor;
+    const Fighter& T = hit.target;
+    const int type = hit.type;
+    int64_t& A = out.amount;
+    switch (hit.itemId) {
+    case item::kHuntsHumans:
         if (T.isEnemy() && type >= 6 && type <= 11) {
             A *= 2;
-            if (T[kHp] < A && rnd(100) < 60) kill = true;
+            if (T[kHp] < A && rnd(100) < 60) out.kill = true;
         }
         break;
-    case 140:
-    case 226:
-    case 227:
-        miss = false;
+    case item::kNeverMissesA:
+    case item::kNeverMissesB:
+    case item::kNeverMissesC:
+        out.miss = false;
         break;
-    case 144:
+    case item::kHealingHack:
         results_[static_cast<size_t>(actor_)] = TargetResult{0, toI32(A / 2), 1, 0, 0, 0, 0, 0};
         view_.startHitAnimation(actor_, 47, BattleColour{});
         sound(sound::kHeal);
         [[fallthrough]];
-    case 154:
-        if (T.isEnemy() && T[kFighterId] == 18 && T[kHp] < P && rnd(99) < 30) kill = true;
+    case item::kMachineHack:
+        if (T.isEnemy() && T[kFighterId] == enemy::kGuardRobot && T[kHp] < out.power &&
+            rnd(99) < 30)
+            out.kill = true;
         break;
-    case 156:
+    case item::kFindsMoney:
         moneyFound_ = toI32(static_cast<int64_t>(moneyFound_) + A);
         break;
-    case 168:
+    case item::kCursedKnife:
         if (a.slots[static_cast<size_t>(actionSlot())].value == 0) {
             if (T.isPartyMember() || type == 1 || scripted()) {
-                miss = true;
-                messageCode_ = 1682;
+                out.miss = true;
+                messageCode_ = kMessageCursedKnifeMiss;
             } else {
                 A = 10000000;
-                messageCode_ = 1681;
+                messageCode_ = kMessageCursedKnifeKill;
             }
         }
         break;
-    case 219:
-    case 410:
+    case item::kCrimsonBlade:
+    case item::kCrimsonBladeB:
         if (a.crimson() && 18 * static_cast<int64_t>(T[kHp]) / 10 <= A && rnd(100) < 80) {
-            kill = true;
-            noPopup = true;
+            out.kill = true;
+            out.noPopup = true;
         }
         break;
-    case 232:
-        miss = !miss;
+    case item::kInvertsMisses:
+        out.miss = !out.miss;
         break;
-    case 240:
-        if (kill) miss = false;
+    case item::kFakeGoldCoin:
+        if (out.kill) out.miss = false;
         break;
-    case 382:
-        messageCode_ = 3820;
-        if (e == 0) A = P;
+    case item::kStarShard:
+        messageCode_ = kMessageRockThrown;
+        if (out.effect == kHitPlain) A = out.power;
         break;
-    case 418:
-        messageCode_ = 4180;
+    case item::kSendingFire:
+        messageCode_ = kMessageSendingFire;
         break;
-    case 466:
-        messageCode_ = 4660;
-        if (self) {
-            noPopup = true;
-            e = 0;
+    default:
+        return sacrificeAndRevival(hit, out);
+    }
+    return out;
+}
+
+HitOutcome BattleCore::sacrificeAndRevival(const HitContext& hit, HitOutcome out) {
+    Fighter& a = hit.actor;
+    const Fighter& T = hit.target;
+    switch (hit.itemId) {
+    case item::kLifeForLife:
+        messageCode_ = kMessageLifeForLife;
+        if (hit.self) {
+            out.noPopup = true;
+            out.effect = kHitPlain;
             a[kHp] = 0;
             a[kPp] = 0;
         } else {
-            e = 6;
-            p = 2;
-            mayHitFainted = true;
-            noPopup = true;
+            out.effect = kHitCure;
+            out.param = 2;
+            out.mayHitFainted = true;
+            out.noPopup = true;
         }
         break;
-    case 480:
-        if (!T.fainted() || (element > 0 && T.has(element))) {
-            e = 0;
-            heal = false;
+    case item::kReviveUnlessResisted:
+        if (!T.fainted() || (hit.element > 0 && T.has(hit.element))) {
+            out.effect = kHitPlain;
+            out.heal = false;
         }
-        if (e == 0) heal = false;
+        if (out.effect == kHitPlain) out.heal = false;
         break;
-    case 481:
-        A = 0;
-        e = 20;
+    case item::kGrantsRegeneration:
+        out.amount = 0;
+        out.effect = kHitRegeneration;
         break;
     default:
         break;
     }
+    return out;
+}
 
-    if (target_.index >= 0 && !esp && it.words[kItemUse] == 0 && e == 0 && !miss && !heal &&
-        a.has(kAddsPoison) && rnd(100) < 58)
-        e = 3;
+HitOutcome BattleCore::addedPoisonExtraHitAndAirborne(const HitContext& hit, HitOutcome out) {
+    const Fighter& a = hit.actor;
+    const Fighter& T = hit.target;
+    if (target_.index >= 0 && !hit.esp && hit.item.words[kItemUse] == 0 &&
+        out.effect == kHitPlain && !out.miss && !out.heal && a.has(kAddsPoison) && rnd(100) < 58)
+        out.effect = kHitPoison;
     if (hitsLeft_ == 0 && extraHitMode_ == 1) {
         const int la = fighterLevel(a);
-        A = std::max<int64_t>(
+        out.amount = std::max<int64_t>(
             rnd(3) + static_cast<int64_t>((la - 0.5 * fighterLevel(T)) * (la + 250) * 0.0048), 0);
-        messageCode_ = 2155;
+        messageCode_ = kMessageExtraHit;
     }
-    if (!self && T.airborne()) {
-        A = 0;
-        miss = true;
-        e = 0;
+    if (!hit.self && T.airborne()) {
+        out.amount = 0;
+        out.miss = true;
+        out.effect = kHitPlain;
     }
+    return out;
+}
 
-    // Elements.
-    if (element > 0 && element <= 7 && !miss) {
-        if (!esp && kind != kKindFirearm && kind != kKindAbilityB) {
-            if (T.has(7 + element)) {
+HitOutcome BattleCore::elementsAndShield(const HitContext& hit, HitOutcome out) {
+    Fighter& a = hit.actor;
+    const Fighter& T = hit.target;
+    const int element = hit.element;
+    int64_t& A = out.amount;
+    if (element > 0 && element <= 7 && !out.miss) {
+        const int weakness = 7 + element;
+        if (!hit.esp && hit.kind != kKindFirearm && hit.kind != kKindAbilityB) {
+            if (T.has(weakness)) {
                 const bool lowHp = T[kHp] < A * (rnd(100) + 100) / 100 && rnd(99) < 80;
-                if (lowHp || rnd(99) < 10 || (a.crimson() && rnd(99) < 80)) kill = true;
+                if (lowHp || rnd(99) < 10 || (a.crimson() && rnd(99) < 80)) out.kill = true;
             }
         } else if (T.has(element)) {
             A = 0;
-            e = 0;
-            kill = false;
-        } else if (T.has(7 + element)) {
+            out.effect = kHitPlain;
+            out.kill = false;
+        } else if (T.has(weakness)) {
             A *= 2;
         }
-        if (element == 6) A = T.isEnemy() && type == 5 ? 15 * A / 10 : 7 * A / 10;
+        if (element == kGravity) A = T.isEnemy() && hit.type == 5 ? 15 * A / 10 : 7 * A / 10;
     }
-    if (T.shielded() && !miss && !heal) {
+    if (T.shielded() && !out.miss && !out.heal) {
+        // The shield takes the blow and breaks.
         A = 0;
-        kill = false;
-        e = 10;
-        p = -1;
-        noPopup = false;
+        out.kill = false;
+        out.effect = kHitShield;
+        out.param = kShieldGone;
+        out.noPopup = false;
         sound(sound::kShieldBlock);
     }
     a.ailment(kAirborne) = 0;
-    if ((!mayHitFainted && T.fainted()) || !T.present()) miss = true;
-    if (esp && T.has(kHalvesEsp)) A /= 2;
-    if (miss) {
+    if ((!out.mayHitFainted && T.fainted()) || !T.present()) out.miss = true;
+    if (hit.esp && T.has(kHalvesEsp)) A /= 2;
+    if (out.miss) {
         A = 0;
-        kill = false;
-        e = 0;
+        out.kill = false;
+        out.effect = kHitPlain;
     }
-    if (kind == kKindFirearm && T.isEnemy()) {
+    return out;
+}
+
+HitOutcome BattleCore::lastModifiers(const HitContext& hit, HitOutcome out) {
+    const Fighter& T = hit.target;
+    int64_t& A = out.amount;
+    if (hit.kind == kKindFirearm && T.isEnemy()) {
         if (scripted()) {
             A = (rnd(100) + 600) * A / 1000;
-        } else if (type == 1) {
+        } else if (hit.type == 1) {
             A = (rnd(200) + 300) * A / 1000;
-            if (T[kFighterId] == 73) A /= 2;
+            if (T[kFighterId] == enemy::kGuardian) A /= 2;
         }
     }
     if (T.ailment(kSick) != 0) A = 18 * A / 10;
-    if (id == 138 && (T.isPartyMember() || (type >= 6 && type <= 12))) {
+    if (hit.itemId == item::kDrainWeapon &&
+        (T.isPartyMember() || (hit.type >= 6 && hit.type <= 12))) {
         view_.startHitAnimation(actor_, 10, BattleColour{});
         results_[static_cast<size_t>(actor_)] = TargetResult{0, toI32(A / 3), 1, 0, 0, 0, 0, 0};
     }
+    const int kind = hit.kind;
     const bool weapon = kind >= 101 && kind <= 149 && kind != 105 && kind != 110 && kind != 111 &&
                         kind != 112 && kind != 114;
-    if (!miss && !kill && ((weapon && !self) || kind == kKindAbilityA)) {
+    if (!out.miss && !out.kill && ((weapon && !hit.self) || kind == kKindAbilityA)) {
         int64_t r = -1;
         if (T.has(kRevenge50)) {
             r = 5 * A / 10;
@@ -539,11 +650,25 @@ int BattleCore::calculate(int target) {
             if (r > T[kMaxHp]) r = (r - T[kMaxHp]) / 5 + T[kMaxHp];
             view_.startHitAnimation(actor_, 12, BattleColour{});
             results_[static_cast<size_t>(actor_)] =
-                TargetResult{noPopup ? 1 : 0, toI32(r), heal ? 1 : 0, 0, 0, 0, 0, be == 3 ? 1 : 0};
+                TargetResult{out.noPopup ? 1 : 0,
+                             toI32(r),
+                             out.heal ? 1 : 0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             hit.effect == battle_effect::kHitsPp ? 1 : 0};
         }
     }
-    const int32_t amount = toI32(A);
-    results_[static_cast<size_t>(t)] = TargetResult{
-        noPopup ? 1 : 0, amount, heal ? 1 : 0, kill ? 1 : 0, miss ? 1 : 0, e, p, be == 3 ? 1 : 0};
+    return out;
+}
+
+int BattleCore::storeResult(const HitContext& hit, const HitOutcome& out) {
+    const int32_t amount = toI32(out.amount);
+    results_[static_cast<size_t>(hit.targetIndex)] =
+        TargetResult{out.noPopup ? 1 : 0, amount,
+                     out.heal ? 1 : 0,    out.kill ? 1 : 0,
+                     out.miss ? 1 : 0,    out.effect,
+                     out.param,           hit.effect == battle_effect::kHitsPp ? 1 : 0};
     return amount;
 }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMaxEspDrawsA = 99999;
 constexpr size_t kEspListSize = 512;
-constexpr int kScanNameItem = 505;
 
 const char* typeName(int type) {
     switch (type) {
@@ -79,119 +78,24 @@ constexpr Lesson kLessons[kPartyFighters][5] = {
 void BattleCore::applyResults() {
     actionTookPlace_ = false;
     clearMessage();
-    int lines = 0;
+    int lines = reflectionLine();
     int deaths = 0;
     bool enemyDied = false;
-
-    bool anyReflected = false, attackReflected = false;
-    for (int f = 0; f < kDisplayTargets; ++f) {
-        if (reflected_[static_cast<size_t>(f)] == 0) continue;
-        if (anyReflected) say("と_");
-        if (f < kFighterCount) sayName(f);
-        anyReflected = true;
-        attackReflected = attackReflected || reflected_[static_cast<size_t>(f)] == 2;
-    }
-    if (anyReflected) {
-        say(attackReflected ? "は_こうげきを_はねかえした！\n" : "は_ESPを_はねかえした！\n");
-        ++lines;
-        reflected_.fill(0);
-    }
-
     const int last = std::min(enemyCount_ + kFirstEnemy, kFighterCount);
     for (int f = 0; f < last; ++f) {
         const TargetResult r = results_[static_cast<size_t>(f)];
-        applyEffect(f, r, lines);
-        Fighter& fi = fighter(f);
-        if (!fi.present()) continue;
-        const int hpWord = r.toPp ? kPp : kHp;
-        const int maxWord = r.toPp ? kMaxPp : kMaxHp;
-        if (r.heal == 0) {
-            if (!fi.fainted()) {
-                fi[hpWord] = r.toPp ? std::max(fi[kPp] - r.amount, 0) : fi[kHp] - r.amount;
-                fi.tempWord(kDamageTaken) += r.amount;
-                if (!r.toPp) tally_.damageTaken[static_cast<size_t>(f)] += r.amount;
-                if (r.kill != 0) fi[kHp] = 0;
-            }
-            if (fi[kHp] < 1 && !fi.fainted() && hitsLeft_ == 0) {
-                fi[kHp] = 0;
-                fi.tempWord(kReflectTurns) = 0;
-                for (int byte : {kCrimson, kAsleep, kConfused, kSuffocating, kFrozen})
-                    fi.ailment(byte) = 0;
-                for (int k = 0; k < 4; ++k) fi[kCurrentStat + k] = fi.effective(k);
-                fi[kEvasion] = fi.effective(kSpeed);
-                const bool selfSacrifice =
-                    (messageCode_ == 4970 || messageCode_ == 4971) && f == actor_;
-                sayName(f);
-                if (selfSacrifice || messageParam_ == 0) {
-                    say("は_しんだ。\n");
-                } else if (messageCode_ == 1) {
-                    say("は_バラバラになった。\n");
-                } else {
-                    say("は_しょうめつした。\n");
-                }
-                ++lines;
-                if (!selfSacrifice) ++deaths;
-                if (fi.isPartyMember()) {
-                    fi.ailment(kFainted) = 1;
-                } else {
-                    Fighter& a = fighter(actor_);
-                    ++a[kKills];
-                    if (a.isPartyMember()) learnFromKill(actor_);
-                    addDrop(rollEspDrop(f, actor_));
-                    removeEnemy(f, false);
-                    enemyDied = true;
-                    if (messageCode_ == 2400) defeated_[static_cast<size_t>(f)] = 0;
-                }
-            }
-        } else {
-            fi[hpWord] = std::min(fi[hpWord] + r.amount, fi[maxWord]);
-        }
+        lines += applyEffect(f, r);
+        const AmountApplied applied = applyAmount(f, r);
+        lines += applied.lines;
+        if (applied.countedDeath) ++deaths;
+        enemyDied = enemyDied || applied.enemyDown;
     }
     for (TargetResult& r : results_) {
         const int32_t shown = r.shown;
         r = TargetResult{};
         r.shown = shown;
     }
-
-    auto fresh = [&](const char* text) {
-        clearMessage();
-        say(text);
-        ++lines;
-    };
-    switch (messageCode_) {
-    case 4971:
-        say("いぬじに＿だった。\n");
-        ++lines;
-        break;
-    case 1681:
-        fresh("おめでとう！\n");
-        break;
-    case 95:
-        fresh("\n　きんきの＿わざ\n　　　　　　　　　つかいこなせない…！\n");
-        break;
-    case 96:
-        fresh("\n　きんきの＿わざ\n　　　　　　　　　ここに＿きわめたり…！\n");
-        break;
-    case 1682:
-        fresh("…ざんねん！\n");
-        break;
-    case 5001:
-        sayName(actor_);
-        say("は_テレポートに_しっぱいした。\n");
-        ++lines;
-        break;
-    case 5021:
-        sayName(actor_);
-        say("は_すでに_ジャンプしている。\n");
-        ++lines;
-        break;
-    case 5041:
-        say("こころを＿よむのに＿しっぱいした。\n");
-        ++lines;
-        break;
-    default:
-        break;
-    }
+    lines += closingLine();
     if (deaths > 4) {
         clearMessage();
         sayNumber(deaths);
@@ -204,222 +108,338 @@ void BattleCore::applyResults() {
     }
 }
 
-void BattleCore::applyEffect(int f, const TargetResult& r, int& lines) {
+int BattleCore::reflectionLine() {
+    bool anyReflected = false, attackReflected = false;
+    for (int f = 0; f < kDisplayTargets; ++f) {
+        if (reflected_[static_cast<size_t>(f)] == 0) continue;
+        if (anyReflected) say("と_");
+        if (f < kFighterCount) sayName(f);
+        anyReflected = true;
+        attackReflected = attackReflected || reflected_[static_cast<size_t>(f)] == 2;
+    }
+    if (!anyReflected) return 0;
+    say(attackReflected ? "は_こうげきを_はねかえした！\n" : "は_ESPを_はねかえした！\n");
+    reflected_.fill(0);
+    return 1;
+}
+
+BattleCore::AmountApplied BattleCore::applyAmount(int f, const TargetResult& r) {
+    AmountApplied applied;
     Fighter& fi = fighter(f);
-    const int p = r.effectParam;
-    auto line = [&](const char* text) {
-        sayName(f);
+    if (!fi.present()) return applied;
+    const int hpWord = r.toPp ? kPp : kHp;
+    const int maxWord = r.toPp ? kMaxPp : kMaxHp;
+    if (r.heal != 0) {
+        fi[hpWord] = std::min(fi[hpWord] + r.amount, fi[maxWord]);
+        return applied;
+    }
+    if (!fi.fainted()) {
+        fi[hpWord] = r.toPp ? std::max(fi[kPp] - r.amount, 0) : fi[kHp] - r.amount;
+        fi.tempWord(kDamageTaken) += r.amount;
+        if (!r.toPp) tally_.damageTaken[static_cast<size_t>(f)] += r.amount;
+        if (r.kill != 0) fi[kHp] = 0;
+    }
+    if (fi[kHp] >= 1 || fi.fainted() || hitsLeft_ != 0) return applied;
+    fi[kHp] = 0;
+    fi.tempWord(kReflectTurns) = 0;
+    for (int byte : {kCrimson, kAsleep, kConfused, kSuffocating, kFrozen}) fi.ailment(byte) = 0;
+    for (int k = 0; k < 4; ++k) fi[kCurrentStat + k] = fi.effective(k);
+    fi[kEvasion] = fi.effective(kSpeed);
+    const bool selfSacrifice =
+        (messageCode_ == kMessageSacrifice || messageCode_ == kMessageSacrificeInVain) &&
+        f == actor_;
+    sayName(f);
+    if (selfSacrifice || messageParam_ == 0) {
+        say("は_しんだ。\n");
+    } else if (messageCode_ == kMessageShattered) {
+        say("は_バラバラになった。\n");
+    } else {
+        say("は_しょうめつした。\n");
+    }
+    applied.lines = 1;
+    applied.countedDeath = !selfSacrifice;
+    if (fi.isPartyMember()) {
+        fi.ailment(kFainted) = 1;
+        return applied;
+    }
+    Fighter& a = fighter(actor_);
+    ++a[kKills];
+    if (a.isPartyMember()) learnFromKill(actor_);
+    addDrop(rollEspDrop(f, actor_));
+    removeEnemy(f, false);
+    applied.enemyDown = true;
+    if (messageCode_ == kMessageVanished) defeated_[static_cast<size_t>(f)] = 0;
+    return applied;
+}
+
+int BattleCore::closingLine() {
+    auto fresh = [&](const char* text) {
+        clearMessage();
         say(text);
-        ++lines;
+        return 1;
     };
+    switch (messageCode_) {
+    case kMessageSacrificeInVain:
+        say("いぬじに＿だった。\n");
+        return 1;
+    case kMessageCursedKnifeKill:
+        return fresh("おめでとう！\n");
+    case kMessageForbiddenFailed:
+        return fresh("\n　きんきの＿わざ\n　　　　　　　　　つかいこなせない…！\n");
+    case kMessageForbiddenMastered:
+        return fresh("\n　きんきの＿わざ\n　　　　　　　　　ここに＿きわめたり…！\n");
+    case kMessageCursedKnifeMiss:
+        return fresh("…ざんねん！\n");
+    case kMessageTeleportFailed:
+        return line(actor_, "は_テレポートに_しっぱいした。\n");
+    case kMessageAlreadyAirborne:
+        return line(actor_, "は_すでに_ジャンプしている。\n");
+    case kMessageReadMindFailed:
+        say("こころを＿よむのに＿しっぱいした。\n");
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int BattleCore::applyEffect(int f, const TargetResult& r) {
+    const int p = r.effectParam;
     switch (r.effect) {
-    case 1:
-    case 2:
-    case 3:
-    case 4: {
-        static constexpr int kBlock[5] = {0, kResistSickness, kResistParalysis, kResistPoison,
-                                          kResistBlindness};
-        static constexpr const char* kTaken[5] = {
-            "", "は＿びょうきに＿おかされた。\n", "の_からだは_うごかなくなった。\n",
-            "は_もうどくに＿おかされた。\n", "の＿めは＿みえなくなった。\n"};
-        static constexpr const char* kResisted[5] = {"", "は_びょうきに_つよい。\n",
-                                                     "は_マヒに_つよい。\n", "は_どくに_つよい。\n",
-                                                     "は_もうもくに_つよい。\n"};
-        if (fi.has(kBlock[r.effect])) {
-            line(kResisted[r.effect]);
+    case kHitSicken:
+    case kHitParalyse:
+    case kHitPoison:
+    case kHitBlind:
+        return lastingAilment(f, r.effect);
+    case kHitCure:
+        return cure(f, p);
+    case kHitScan:
+        return scan(f);
+    case kHitSleep:
+    case kHitConfuse:
+    case kHitSuffocate:
+    case kHitFreeze:
+        return timedAilment(f, r.effect, p);
+    case kHitStatChange:
+        return statChange(f, p);
+    case kHitGrant:
+        return grant(f, p);
+    case kHitSteal:
+        return stolen(f, p);
+    default:
+        return otherEffect(f, r.effect, p);
+    }
+}
+
+int BattleCore::line(int f, const char* text) {
+    sayName(f);
+    say(text);
+    return 1;
+}
+
+int BattleCore::lastingAilment(int f, int effect) {
+    // The four ailments that outlast the battle: the hit effect is the ailment's byte.
+    struct Lasting {
+        int resistedBy;
+        const char* taken;
+        const char* resisted;
+    };
+    static constexpr Lasting kLasting[] = {
+        {0, "", ""},
+        {kResistSickness, "は＿びょうきに＿おかされた。\n", "は_びょうきに_つよい。\n"},
+        {kResistParalysis, "の_からだは_うごかなくなった。\n", "は_マヒに_つよい。\n"},
+        {kResistPoison, "は_もうどくに＿おかされた。\n", "は_どくに_つよい。\n"},
+        {kResistBlindness, "の＿めは＿みえなくなった。\n", "は_もうもくに_つよい。\n"},
+    };
+    Fighter& fi = fighter(f);
+    const Lasting& l = kLasting[effect];
+    if (fi.has(l.resistedBy)) return line(f, l.resisted);
+    fi.ailment(effect) = 1;
+    return line(f, l.taken);
+}
+
+int BattleCore::cure(int f, int p) {
+    Fighter& fi = fighter(f);
+    if (p == 1) {
+        if (!fi.fainted()) return line(f, "は＿きを＿うしなってはいない。\n");
+        fi.ailment(kFainted) = 0;
+        fi.tempWord(kDamageTaken) = 0;
+        return line(f, "は＿いしきを＿とりもどした。\n");
+    }
+    const int lines = line(f, "は＿げんきになった。\n");
+    if (p == 2) {
+        if (fi.fainted()) {
+            fi.ailment(kFainted) = 0;
+            fi.tempWord(kDamageTaken) = std::min(fi.tempWord(kDamageTaken), fi[kMaxHp]);
+        }
+        fi[kHp] = fi[kMaxHp];
+    }
+    for (int byte : {kSick, kParalysed, kPoisoned, kBlind, kAsleep, kConfused, kSuffocating,
+                     kFrozen, kCrimson})
+        fi.ailment(byte) = 0;
+    for (int k = 0; k < 4; ++k) fi[kCurrentStat + k] = fi.effective(k);
+    fi[kEvasion] = fi.effective(kSpeed);
+    recomputeProperties(fi, state_data_.items, enemyType(f));
+    return lines;
+}
+
+int BattleCore::scan(int f) {
+    const Fighter& fi = fighter(f);
+    sayName(f);
+    say("__");
+    say(typeName(enemyType(f)));
+    auto capped = [&](int v, int limit) {
+        if (v >= limit) {
+            say("?");
         } else {
-            fi.ailment(r.effect) = 1;
-            line(kTaken[r.effect]);
+            sayNumber(v);
         }
-        break;
-    }
-    case 6:
-        if (p == 1) {
-            if (!fi.fainted()) {
-                line("は＿きを＿うしなってはいない。\n");
-            } else {
-                fi.ailment(kFainted) = 0;
-                fi.tempWord(kDamageTaken) = 0;
-                line("は＿いしきを＿とりもどした。\n");
-            }
-            break;
-        }
-        line("は＿げんきになった。\n");
-        if (p == 2) {
-            if (fi.fainted()) {
-                fi.ailment(kFainted) = 0;
-                fi.tempWord(kDamageTaken) = std::min(fi.tempWord(kDamageTaken), fi[kMaxHp]);
-            }
-            fi[kHp] = fi[kMaxHp];
-        }
-        for (int byte : {kSick, kParalysed, kPoisoned, kBlind, kAsleep, kConfused, kSuffocating,
-                         kFrozen, kCrimson})
-            fi.ailment(byte) = 0;
-        for (int k = 0; k < 4; ++k) fi[kCurrentStat + k] = fi.effective(k);
-        fi[kEvasion] = fi.effective(kSpeed);
-        recomputeProperties(fi, state_data_.items, enemyType(f));
-        break;
-    case 7: {
-        sayName(f);
-        say("__");
-        say(typeName(enemyType(f)));
-        auto capped = [&](int v, int limit) {
-            if (v >= limit) {
-                say("?");
-            } else {
-                sayNumber(v);
-            }
-        };
-        say("\nHP:");
-        capped(fi[kHp], 100000);
+    };
+    say("\nHP:");
+    capped(fi[kHp], 100000);
+    say("/");
+    capped(fi[kMaxHp], 100000);
+    if (fi[kMaxHp] < 10000) {
+        say("_PP:");
+        capped(fi[kPp], 1000);
         say("/");
-        capped(fi[kMaxHp], 100000);
-        if (fi[kMaxHp] < 10000) {
-            say("_PP:");
-            capped(fi[kPp], 1000);
-            say("/");
-            capped(fi[kMaxPp], 1000);
-        }
-        say("_______________________");
-        say("剣");
-        sayNumber(fi.current(kAttack));
-        say(" _盾");
-        sayNumber(fi.current(kDefence));
-        say(" _靴");
-        sayNumber(fi.current(kSpeed));
-        say(" _魔");
-        sayNumber(fi.current(kSpirit));
-        say("_______________________");
-        int named = 0;
-        for (int code = 1; code <= 14 && named < 4; ++code) {
-            if (!fi.has(code)) continue;
-            sayCodes(item(kScanNameItem + code).name);
-            say("_");
-            ++named;
-        }
-        ++lines;
-        break;
+        capped(fi[kMaxPp], 1000);
     }
-    case 9:
+    say("_______________________");
+    say("剣");
+    sayNumber(fi.current(kAttack));
+    say(" _盾");
+    sayNumber(fi.current(kDefence));
+    say(" _靴");
+    sayNumber(fi.current(kSpeed));
+    say(" _魔");
+    sayNumber(fi.current(kSpirit));
+    say("_______________________");
+    int named = 0;
+    for (int code = 1; code <= 14 && named < 4; ++code) {
+        if (!fi.has(code)) continue;
+        sayCodes(item(item::kScanner + code).name);
+        say("_");
+        ++named;
+    }
+    return 1;
+}
+
+int BattleCore::timedAilment(int f, int effect, int p) {
+    Fighter& fi = fighter(f);
+    switch (effect) {
+    case kHitSleep:
+        if (fi.has(kResistMind) || fi.has(kResistSleep)) return line(f, "は_ねむりに_つよい。\n");
+        fi.ailment(kAsleep) = static_cast<uint8_t>(std::min(fi.ailment(kAsleep) + p, 15));
+        return line(f, fi.ailment(kAsleep) < 5 ? "は_ねむりについた。\n"
+                                               : "は_ふかい_ねむりについた。\n");
+    case kHitConfuse:
+        if (fi.has(kResistMind) || fi.has(kResistConfusion))
+            return line(f, "は_こんらんに_つよい。\n");
+        fi.ailment(kConfused) = static_cast<uint8_t>(std::min(fi.ailment(kConfused) + p, 15));
+        return line(f, "は_こんらんした。\n");
+    case kHitSuffocate:
+        if (fi.has(kResistSuffocation)) return line(f, "は_ちっそくに_つよい。\n");
+        fi.ailment(kSuffocating) = static_cast<uint8_t>(std::clamp(p, 0, 255));
+        return line(f, "は_ちっそくした。\n");
+    default: // kHitFreeze
+        if (fi.has(kResistCold)) return line(f, "は_とうけつに_つよい。\n");
+        fi.ailment(kFrozen) = static_cast<uint8_t>(std::clamp(p, 0, 255));
+        return line(f, p < 1 ? "は_かいとうされた。\n" : "は_こおりついた。\n");
+    }
+}
+
+int BattleCore::statChange(int f, int p) {
+    Fighter& fi = fighter(f);
+    const int stat = std::clamp(p / 65536, 0, 4);
+    const int amount = p % 65536 - 32768;
+    sayName(f);
+    say("は_");
+    say(statName(stat));
+    say("が_");
+    sayNumber(std::abs(amount));
+    say(amount > 0 ? "_あがった！\n" : "_さがった！\n");
+    const int word = stat == 4 ? kEvasion : kCurrentStat + stat;
+    const int reference = stat == 4 ? fi.effective(kSpeed) : fi.effective(stat);
+    fi[word] += amount;
+    // The actor's own end-of-turn drift would undo the change at once; step it back first.
+    if (f == actor_) fi[word] -= drift(fi[word], reference);
+    return 1;
+}
+
+int BattleCore::grant(int f, int p) {
+    Fighter& fi = fighter(f);
+    switch (p) {
+    case kResistFire:
+        fi.properties[kResistFire] = 1;
+        return line(f, "は_ほのおに＿つよくなった。\n");
+    case kResistElectricity:
+        fi.properties[kResistElectricity] = 1;
+        return line(f, "は_でんきに＿つよくなった。\n");
+    case kResistEarthquake:
+        fi.properties[kResistEarthquake] = 1;
+        return line(f, "は_じしんに＿つよくなった。\n");
+    case kDidNotShatter:
+        return line(f, "は＿バラバラに＿ならなかった。\n");
+    case kGrantCrimson:
+        if (fi.has(kResistMind)) return line(f, "は_くれないに＿そまらない。\n");
+        fi.ailment(kCrimson) = 1;
+        return line(f, "は_くれないに＿そまった。\n");
+    default:
+        return 0;
+    }
+}
+
+int BattleCore::stolen(int f, int p) {
+    Fighter& fi = fighter(f);
+    if (p < 0) {
+        say("ぬすめなかった。\n");
+    } else if (p == 0) {
+        say("もんなしだ…\n");
+    } else {
+        sayNumber(p);
+        if (fi.isPartyMember()) {
+            say("R＿ぬすまれた。\n");
+            money_ = std::max(money_ - p, 0);
+        } else {
+            say("R＿ぬすんだ。\n");
+            money_ += p;
+        }
+        fi.tempWord(kMoneyStolen) += p;
+    }
+    return 1;
+}
+
+int BattleCore::otherEffect(int f, int effect, int p) {
+    Fighter& fi = fighter(f);
+    switch (effect) {
+    case kHitJump:
         fi.ailment(kAirborne) = 1;
-        line("は_たかく＿とびあがった。\n");
-        break;
-    case 10:
-        if (p == -1) {
+        return line(f, "は_たかく＿とびあがった。\n");
+    case kHitShield:
+        if (p == kShieldGone) {
             fi.ailment(kShielded) = 0;
             say("シールドは＿きえさった。\n");
-            ++lines;
-        } else {
-            fi.ailment(kShielded) = 1;
-            line("の＿まわりに＿シールドが＿はられた。\n");
+            return 1;
         }
-        break;
-    case 11:
-        if (fi.has(kResistMind) || fi.has(kResistSleep)) {
-            line("は_ねむりに_つよい。\n");
-        } else {
-            fi.ailment(kAsleep) = static_cast<uint8_t>(std::min(fi.ailment(kAsleep) + p, 15));
-            line(fi.ailment(kAsleep) < 5 ? "は_ねむりについた。\n"
-                                         : "は_ふかい_ねむりについた。\n");
-        }
-        break;
-    case 12:
-        if (fi.has(kResistMind) || fi.has(kResistConfusion)) {
-            line("は_こんらんに_つよい。\n");
-        } else {
-            fi.ailment(kConfused) = static_cast<uint8_t>(std::min(fi.ailment(kConfused) + p, 15));
-            line("は_こんらんした。\n");
-        }
-        break;
-    case 13:
-        if (fi.has(kResistSuffocation)) {
-            line("は_ちっそくに_つよい。\n");
-        } else {
-            fi.ailment(kSuffocating) = static_cast<uint8_t>(std::clamp(p, 0, 255));
-            line("は_ちっそくした。\n");
-        }
-        break;
-    case 14:
-        if (fi.has(kResistCold)) {
-            line("は_とうけつに_つよい。\n");
-        } else {
-            fi.ailment(kFrozen) = static_cast<uint8_t>(std::clamp(p, 0, 255));
-            line(p < 1 ? "は_かいとうされた。\n" : "は_こおりついた。\n");
-        }
-        break;
-    case 15:
+        fi.ailment(kShielded) = 1;
+        return line(f, "の＿まわりに＿シールドが＿はられた。\n");
+    case kHitSendAway:
         fi[kAlive] = 0;
         say("さようなら、");
         sayName(f);
         say("…\n");
-        ++lines;
-        break;
-    case 17:
+        return 1;
+    case kHitEspReflection:
         fi.tempWord(kReflectTurns) = p;
-        line("に＿シールドが＿はられた！\n");
-        break;
-    case 18: {
-        const int stat = std::clamp(p / 65536, 0, 4);
-        const int amount = p % 65536 - 32768;
-        sayName(f);
-        say("は_");
-        say(statName(stat));
-        say("が_");
-        sayNumber(std::abs(amount));
-        say(amount > 0 ? "_あがった！\n" : "_さがった！\n");
-        ++lines;
-        const int word = stat == 4 ? kEvasion : kCurrentStat + stat;
-        const int reference = stat == 4 ? fi.effective(kSpeed) : fi.effective(stat);
-        fi[word] += amount;
-        // The actor's own end-of-turn drift would undo the change at once; step it back first.
-        if (f == actor_) fi[word] -= drift(fi[word], reference);
-        break;
-    }
-    case 19:
-        if (p == 1 || p == 2 || p == 7) {
-            fi.properties[static_cast<size_t>(p)] = 1;
-            line(p == 1   ? "は_ほのおに＿つよくなった。\n"
-                 : p == 2 ? "は_でんきに＿つよくなった。\n"
-                          : "は_じしんに＿つよくなった。\n");
-        } else if (p == -999) {
-            line("は＿バラバラに＿ならなかった。\n");
-        } else if (p == 0) {
-            if (fi.has(kResistMind)) {
-                line("は_くれないに＿そまらない。\n");
-            } else {
-                fi.ailment(kCrimson) = 1;
-                line("は_くれないに＿そまった。\n");
-            }
-        }
-        break;
-    case 20:
+        return line(f, "に＿シールドが＿はられた！\n");
+    case kHitRegeneration:
         fi.properties[kRegenerates] = 1;
-        line("は＿しぜんに＿たいりょくが＿かいふくする。\n");
-        break;
-    case 21:
+        return line(f, "は＿しぜんに＿たいりょくが＿かいふくする。\n");
+    case kHitEspSeal:
         fi.ailment(kEspSealed) = static_cast<uint8_t>(std::clamp(p, 0, 255));
-        line("に＿ESPを＿ふうじこめる\nシールドを＿はった。\n");
-        break;
-    case 22:
-        if (p < 0) {
-            say("ぬすめなかった。\n");
-        } else if (p == 0) {
-            say("もんなしだ…\n");
-        } else {
-            sayNumber(p);
-            if (fi.isPartyMember()) {
-                say("R＿ぬすまれた。\n");
-                money_ = std::max(money_ - p, 0);
-            } else {
-                say("R＿ぬすんだ。\n");
-                money_ += p;
-            }
-            fi.tempWord(kMoneyStolen) += p;
-        }
-        ++lines;
-        break;
+        return line(f, "に＿ESPを＿ふうじこめる\nシールドを＿はった。\n");
     default:
-        break;
+        return 0;
     }
 }
 

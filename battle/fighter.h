@@ -113,6 +113,37 @@ enum Property : int {
 };
 constexpr int kPropertyCount = 128;
 
+// What a hit does to a fighter besides its amount (TargetResult::effect), with the parameter
+// each takes in TargetResult::effectParam.
+enum HitEffect : int {
+    kHitPlain = 0,
+    kHitSicken = 1, // the four lasting ailments share their ailment byte's number
+    kHitParalyse = 2,
+    kHitPoison = 3,
+    kHitBlind = 4,
+    kHitCure = 6, // 0 cure, 1 revive, 2 revive to full
+    kHitScan = 7,
+    kHitJump = 9,
+    kHitShield = 10,    // -1: the shield is gone
+    kHitSleep = 11,     // turns to add
+    kHitConfuse = 12,   // turns to add
+    kHitSuffocate = 13, // turns
+    kHitFreeze = 14,    // turns; 0 or less thaws
+    kHitSendAway = 15,
+    kHitGuarded = 16,       // reflected or blocked, without a message
+    kHitEspReflection = 17, // turns
+    kHitStatChange = 18,    // (amount + 32768) + 65536 × stat (4 = evasion)
+    kHitGrant = 19, // 1, 2, 7 resist that element; 0 crimson; -999 the target did not shatter
+    kHitRegeneration = 20,
+    kHitEspSeal = 21, // turns
+    kHitSteal = 22,   // the amount; 0 nothing to steal, -1 failed
+};
+// The parameter of kHitShield when the shield is gone, and of kHitGrant for a failed shatter
+// and for crimson.
+constexpr int kShieldGone = -1;
+constexpr int kDidNotShatter = -999;
+constexpr int kGrantCrimson = 0; // kHitGrant's parameter for crimson (1, 2, 7 grant resistances)
+
 // The outcome of the current hit for one fighter, from the calculation to its application.
 struct TargetResult {
     int32_t shown = 1; // 1: no popup pending (none wanted, or already shown)

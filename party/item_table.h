@@ -26,6 +26,7 @@ enum ItemWord : int {
     kItemCombo = 17,
     kItemElement = 18,
     kItemHitAnimation = 20,
+    kItemWholeSide = 21, // not 0: one animation over the whole side; never reflected
     kItemSound = 22,
     kItemChargeUp = 25,
     kItemFieldEffect = 26,
