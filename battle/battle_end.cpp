@@ -5,7 +5,6 @@
 #include "party/game_ids.h"
 #include "party/game_state.h"
 #include "ui/message_system.h"
-#include "ui/notifier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +179,7 @@ void BattleCore::chooseRetry(int choice) {
         start(enemyList_, useList_, params);
         return;
     }
-    if (choice == 2) notifyPlayer(sjis("それは＿ひみつです。"));
+    if (choice == 2) view_.notice(sjis("それは＿ひみつです。"));
     started_ = false;
     exit_ = BattleExit::Title;
     state_data_.newGame(false);

@@ -37,6 +37,7 @@ bool BattleScene::start(const EnemyList& enemies, int32_t useList, const BattleP
 }
 
 void BattleScene::frame() {
+    // A test or a tool may run the battle without the game's input: then nothing is pressed.
     Input* input = Service<Input>::tryGet();
     const BattleButtons buttons = input != nullptr ? readMenuButtons(*input) : BattleButtons{};
     core_.frame(buttons);
@@ -49,6 +50,8 @@ void BattleScene::frame() {
 }
 
 void BattleScene::handOver() {
+    // The links are made after the scenes (app/globals.h), so they are found at the hand-over;
+    // a test without them just sees the battle end.
     SceneLinks* links = Service<SceneLinks>::tryGet();
     switch (core_.exit()) {
     case BattleExit::Field:
@@ -69,6 +72,7 @@ void BattleScene::playSound(int effect) {
     playSoundEffect(effect);
 }
 
+// Without the game's music player (tests, tools) the battle goes on in silence.
 void BattleScene::battleSongStart(int song) {
     if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->battleStart(song);
 }

@@ -9,7 +9,13 @@
 #include "platform/kit.h"
 #include "platform/service.h"
 #include "ui/field_redraw.h"
+#include "ui/game_options.h"
+#include "ui/hand_cursor.h"
+#include "ui/message_system.h"
+#include "ui/notifier.h"
+#include "ui/prompt_box.h"
 #include "ui/sound_effects.h"
+#include "ui/window_frames.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -43,8 +49,17 @@ int BattleScreen::random(int max) {
     return static_cast<int>(rng_() % static_cast<uint32_t>(max + 1));
 }
 
-EnemyGraphics* BattleScreen::enemyGraphics() const {
-    return Service<EnemyGraphics>::tryGet();
+BattleScreen::Pieces BattleScreen::pieces() {
+    return Pieces{
+        .frames = Service<WindowFrames>::tryGet(),
+        .text = Service<MessageSystem>::tryGet(),
+        .hand = Service<HandCursor>::tryGet(),
+        .prompt = Service<PromptBox>::tryGet(),
+        .field = Service<FieldRedraw>::tryGet(),
+        .options = Service<GameOptions>::tryGet(),
+        .sounds = Service<SoundEffects>::tryGet(),
+        .enemyGraphics = Service<EnemyGraphics>::tryGet(),
+    };
 }
 
 // ---- What the rules tell the screen -----------------------------------------------------------
@@ -111,6 +126,10 @@ void BattleScreen::partyFled() {
     fledPending_ = true;
 }
 
+void BattleScreen::notice(const std::string& sjis) {
+    notifyPlayer(sjis);
+}
+
 // ---- Layout -----------------------------------------------------------------------------------
 
 void BattleScreen::layOut() {
@@ -149,7 +168,7 @@ void BattleScreen::buildBackdrop(int style) {
     if (backdrop_ == -1) backdrop_ = DxMakeImage(kWidth, kHeight, 0);
     // The field as the player saw it, even when the battle began before the field drew its
     // frame (an encounter at the end of a step) or after a lost battle (a retry).
-    if (FieldRedraw* field = Service<FieldRedraw>::tryGet()) {
+    if (FieldRedraw* field = pieces().field) {
         DxClearDrawScreen();
         field->draw();
     }
@@ -302,8 +321,8 @@ void BattleScreen::stepAnimations(bool drawThem) {
         HitAnimation& a = display_[static_cast<size_t>(t)].anim;
         if (!a.running) continue;
         if (a.frame == 0)
-            a.doubled =
-                a.number == kWaterAnimation && core_ != nullptr && core_->messageCode() == 5022;
+            a.doubled = a.number == kWaterAnimation && core_ != nullptr &&
+                        core_->messageCode() == kMessageDoubled;
         const HitProgram p = hitProgram(a.number, a.doubled);
         if (drawThem) {
             if (a.doubled && a.frame == 0) {
@@ -327,7 +346,7 @@ void BattleScreen::stepAnimations(bool drawThem) {
             startShake(p.shakeKind == 1 ? kEverybodyTarget : t, p.shakeKind, p.shakeFrames);
         if (a.frame == p.flashFrame) startShake(kEverybodyTarget, 5, p.flashFrames);
         if (a.frame == p.soundFrame) {
-            if (SoundEffects* sounds = Service<SoundEffects>::tryGet()) sounds->play(p.sound);
+            if (SoundEffects* sounds = pieces().sounds) sounds->play(p.sound);
         }
         if (a.number == kTeleportAnimation && a.frame == 6 && fledPending_) partyHidden_ = true;
         if (++a.frame > p.endFrame) {

@@ -16,7 +16,14 @@ class BattleCore;
 class BattleEffects;
 class BattleImages;
 class EnemyGraphics;
+class FieldRedraw;
 class GameState;
+class HandCursor;
+class MessageSystem;
+class PromptBox;
+class SoundEffects;
+class WindowFrames;
+struct GameOptions;
 
 struct BattlePoint {
     int x = 0, y = 0;
@@ -52,6 +59,7 @@ public:
     void showPopup(int fighter, int amount, bool heal) override;
     void enemyChoseAction(int fighter) override;
     void partyFled() override;
+    void notice(const std::string& sjis) override;
 
     // ---- For tests and tools --------------------------------------------------------------------
     BattlePoint position(int f) const { return position_[static_cast<size_t>(f)]; }
@@ -79,8 +87,23 @@ private:
         int y = 0;
     };
 
+    // The game's drawing pieces, looked up as the frame is drawn. Any of them may be missing:
+    // tests and tools draw a battle without windows, text, a hand, sounds, enemy pictures or the
+    // field behind it, and the picture then simply leaves that piece out.
+    struct Pieces {
+        WindowFrames* frames;
+        MessageSystem* text;
+        HandCursor* hand;
+        PromptBox* prompt;
+        FieldRedraw* field;
+        const GameOptions* options;
+        SoundEffects* sounds;
+        EnemyGraphics* enemyGraphics;
+    };
+    static Pieces pieces();
+
     int random(int max); // 0..max, the screen's own draws
-    EnemyGraphics* enemyGraphics() const;
+    EnemyGraphics* enemyGraphics() const { return pieces().enemyGraphics; }
 
     // battle_screen.cpp
     void buildBackdrop(int style);

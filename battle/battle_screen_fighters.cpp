@@ -153,7 +153,7 @@ void BattleScreen::drawPartyMember(int p) {
         glow(128, static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
              static_cast<int>(c & 0xFF));
     }
-    if (r.effect == 16) glow(200, 205, 205, 205);
+    if (r.effect == kHitGuarded) glow(200, 205, 205, 205);
     if (frozen) glow(64, 255, 255, 255);
 
     // The status ring at the feet takes the colour of the last ailment that applies.

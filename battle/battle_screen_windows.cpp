@@ -27,15 +27,17 @@ bool greyedKind(int kind) {
 } // namespace
 
 void BattleScreen::drawMessageWindow(bool tall) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const Pieces p = pieces();
+    WindowFrames* frames = p.frames;
+    MessageSystem* text = p.text;
     if (frames != nullptr) frames->draw(60, 4, 260, tall ? 240 : 80, 0);
     if (text != nullptr) text->drawCodes(68, 16, 22, tall ? 14 : 4, core_->pendingMessage());
 }
 
 void BattleScreen::drawCommandWindow() {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const Pieces p = pieces();
+    WindowFrames* frames = p.frames;
+    MessageSystem* text = p.text;
     if (frames != nullptr) {
         frames->draw(45, 4, 153, 80, 0);
         frames->draw(153, 4, 275, 80, core_->layout() == BattleLayout::CommandList ? 1 : 0);
@@ -88,7 +90,7 @@ void BattleScreen::drawCommandWindow() {
             text->drawText(246, y, "-");
         } else if (s.value == kValueEspCard) {
             if (it.ppCost() > 0) {
-                const GameOptions* options = Service<GameOptions>::tryGet();
+                const GameOptions* options = pieces().options;
                 const RgbMultiplier c =
                     options != nullptr ? options->espCountColour : GameOptions{}.espCountColour;
                 DxSetDrawBrightness(c.red, c.green, c.blue);
@@ -103,7 +105,7 @@ void BattleScreen::drawCommandWindow() {
 }
 
 void BattleScreen::drawCursor() {
-    HandCursor* hand = Service<HandCursor>::tryGet();
+    HandCursor* hand = pieces().hand;
     if (hand == nullptr) return;
     const BattleLayout layout = core_->layout();
     const bool targets = layout == BattleLayout::TargetChoice;
@@ -135,18 +137,18 @@ void BattleScreen::drawCursor() {
 }
 
 void BattleScreen::drawRetryPrompt() {
-    if (FieldRedraw* field = Service<FieldRedraw>::tryGet()) {
-        field->draw();
+    const Pieces p = pieces();
+    if (p.field != nullptr) {
+        p.field->draw();
     } else {
         DxDrawImage(0, 0, backdrop_, 0);
     }
-    if (PromptBox* prompt = Service<PromptBox>::tryGet()) {
-        prompt->setText(core_->pendingMessage());
-        prompt->show(1);
+    if (p.prompt != nullptr) {
+        p.prompt->setText(core_->pendingMessage());
+        p.prompt->show(1);
     }
-    if (WindowFrames* frames = Service<WindowFrames>::tryGet())
-        frames->drawRect(200, 100, 78, 64, 0);
-    if (MessageSystem* text = Service<MessageSystem>::tryGet()) {
+    if (p.frames != nullptr) p.frames->drawRect(200, 100, 78, 64, 0);
+    if (MessageSystem* text = p.text) {
         text->drawText(216, 112, sjis("あります!"));
         text->drawText(216, 128, sjis("もうねぇよ"));
         text->drawText(216, 144, sjis("あんただれ?"));

@@ -3,6 +3,8 @@
 // this default, which shows nothing and finishes every animation at once.
 #pragma once
 
+#include <string>
+
 struct BattleColour {
     int red = 0, green = 0, blue = 0; // all 0 = white
 };
@@ -29,6 +31,8 @@ public:
     virtual void partyFled() {}
     // A new pending message (glyph codes) for the message window.
     virtual void messageChanged(const char* /*codes*/) {}
+    // A notice for the player to read before the battle goes on (Shift-JIS).
+    virtual void notice(const std::string& /*sjis*/) {}
 };
 
 // Where the battle's sounds and music go (the game's sound effects and music player, or a
