@@ -2,6 +2,7 @@
 // included), a confused fighter's command, the target for a command in each targeting mode,
 // and the simulator's stand-in player for the party.
 #include "battle/battle_core.h"
+#include "battle/battle_rules.h"
 #include "party/game_ids.h"
 #include "party/game_state.h"
 
@@ -17,7 +18,7 @@ bool enemyCandidate(const Fighter& f, const ItemTable& items, int slot) {
     const int id = f.slots[static_cast<size_t>(slot)].itemId;
     if (id <= 0) return false;
     const int kind = items.at(id).kind();
-    return !(kind >= 201 && kind <= 299) && kind != 1 && kind != 4 && kind != 315;
+    return !passiveInBattle(kind);
 }
 
 } // namespace

@@ -220,6 +220,8 @@ private:
     void checkVictoryAndDefeat();
 
     // Hit helpers (battle_hit.cpp): the steps of calculate, in order, each over the hit's context.
+    // A line of its own for the action's message code: added, or said instead.
+    void actionLine();
     int reflectTarget(int t, int mark);
     bool escapeSucceeds();
     HitContext aimHit(int target);

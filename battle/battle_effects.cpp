@@ -45,22 +45,22 @@ bool noType(int) {
     return false;
 }
 bool psychic(int t) {
-    return t == 12;
+    return t == kTypeDeathPsychic;
 }
 bool creatureOrAnimal(int t) {
-    return t == 2 || t == 3;
+    return t == kTypeCreature || t == kTypeAnimal;
 }
 bool plant(int t) {
-    return t == 4;
+    return t == kTypePlant;
 }
 bool soldierToMonster(int t) {
-    return t >= 6 && t <= 10;
+    return t >= kTypeSoldier && t <= kTypeMonster;
 }
-bool human(int t) {
-    return t > 5;
+bool aboveMachines(int t) {
+    return t > kTypeMachine;
 }
-bool soldierToType11(int t) {
-    return t >= 6 && t <= 11;
+bool people(int t) {
+    return t >= kTypeSoldier && t <= kTypeNameless;
 }
 
 // Type 4 (plants) resist: 15 less, and 5 when that leaves 4 or less.
@@ -94,10 +94,10 @@ constexpr std::array<AilmentInfliction, 7> kInflictions{{
      .floor = 20, .favoured = soldierToMonster, .cap = 98, .length = Length::Sleep,
      .resist = kResistMind, .otherResist = kResistSleep},
     {.code = be::kBlind, .effect = kHitBlind, .base = 75, .gapTimes = 2, .gapPer = 1,
-     .floor = 15, .favoured = human, .cap = 95, .silentWithoutPower = false,
+     .floor = 15, .favoured = aboveMachines, .cap = 95, .silentWithoutPower = false,
      .failure = Failure::Miss, .resist = kResistBlindness},
     {.code = be::kSicken, .effect = kHitSicken, .base = 60, .gapTimes = 3, .gapPer = 2,
-     .floor = 15, .favoured = soldierToType11, .plantsResist = true, .cap = 90,
+     .floor = 15, .favoured = people, .plantsResist = true, .cap = 90,
      .failure = Failure::Nothing, .resist = kResistSickness},
     {.code = be::kEspSeal, .effect = kHitEspSeal, .base = 70, .gapTimes = 3, .gapPer = 2,
      .floor = 15, .favoured = noType, .cap = 90, .partyBonus = false, .length = Length::EspSeal,
@@ -194,7 +194,7 @@ HitOutcome BattleCore::inflict(const HitContext& hit, const AilmentInfliction& i
     const int d = levelDelta(hit);
     int pc = std::max(i.gapTimes * d / i.gapPer + i.base, i.floor);
     if (i.favoured(hit.type)) pc += i.favouredBonus;
-    if (i.plantsResist && hit.type == 4) pc = plantPenalty(pc);
+    if (i.plantsResist && hit.type == kTypePlant) pc = plantPenalty(pc);
     pc = std::min(pc, i.cap);
     if (effectSucceeds(hit, pc, i.partyBonus)) {
         out.effect = i.effect;
@@ -248,7 +248,7 @@ HitOutcome BattleCore::vanish(const HitContext& hit, HitOutcome out) {
     Fighter& a = hit.actor;
     const Fighter& T = hit.target;
     const bool sacrifice = hit.effect == be::kSelfSacrifice;
-    const bool immune = ((T.isEnemy() && hit.type == 1) || scripted()) &&
+    const bool immune = ((T.isEnemy() && hit.type == kTypeBoss) || scripted()) &&
                         !(T.isEnemy() && T[kFighterId] == enemy::kRareScarab);
     if (immune) {
         out.miss = true;
@@ -279,7 +279,7 @@ HitOutcome BattleCore::deadlyChance(const HitContext& hit, HitOutcome out) {
     switch (hit.effect) {
     case be::kSendAway: {
         const int pc = std::clamp(35 - halfLevelGap(hit), 15, 75);
-        if (T.isPartyMember() || type == 1 || scripted()) {
+        if (T.isPartyMember() || type == kTypeBoss || scripted()) {
             out = missWithoutAmount(out);
         } else if (effectSucceeds(hit, pc, true)) {
             out.effect = kHitSendAway;
@@ -294,9 +294,11 @@ HitOutcome BattleCore::deadlyChance(const HitContext& hit, HitOutcome out) {
         const bool death = hit.effect == be::kInstantDeath;
         int pc = std::clamp(35 - halfLevelGap(hit), 0, death ? 85 : 70);
         if (death) {
-            if (T.isEnemy() && type >= 6 && type <= 11 && T[kHp] < P) pc += 10;
-            if (T.isEnemy() && (type == 1 || type == 4 || type == 5)) pc = -100;
-        } else if (!(T.isEnemy() && type == 5)) {
+            if (T.isEnemy() && type >= kTypeSoldier && type <= kTypeNameless && T[kHp] < P)
+                pc += 10;
+            if (T.isEnemy() && (type == kTypeBoss || type == kTypePlant || type == kTypeMachine))
+                pc = -100;
+        } else if (!(T.isEnemy() && type == kTypeMachine)) {
             pc = -100;
         }
         if (scripted()) pc -= 50;
@@ -312,7 +314,8 @@ HitOutcome BattleCore::deadlyChance(const HitContext& hit, HitOutcome out) {
     case be::kOneHitKill: {
         int pc = std::clamp(35 - halfLevelGap(hit), 0, 75);
         if (T.isEnemy()) {
-            const bool huntable = (type >= 2 && type <= 4) || (type >= 6 && type <= 12);
+            const bool huntable = (type >= kTypeCreature && type <= kTypePlant) ||
+                                  (type >= kTypeSoldier && type <= kTypeDeathPsychic);
             if (huntable && T[kHp] < P) pc += 10;
             if (!huntable) pc = -100;
         }

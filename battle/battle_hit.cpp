@@ -83,6 +83,12 @@ void BattleCore::announceAndCalculate() {
     }
     if (!attackLine) say("を_つかった!\n");
 
+    actionLine();
+    takePending();
+    a.tempWord(kDamageTaken) = 0;
+}
+
+void BattleCore::actionLine() {
     auto fresh = [&](const char* text) {
         clearMessage();
         sayName(actor_);
@@ -128,8 +134,6 @@ void BattleCore::announceAndCalculate() {
     default:
         break;
     }
-    takePending();
-    a.tempWord(kDamageTaken) = 0;
 }
 
 int BattleCore::reflectTarget(int t, int mark) {
@@ -423,7 +427,8 @@ HitOutcome BattleCore::suffocateAndFreeze(const HitContext& hit, HitOutcome out)
     const int type = hit.type;
     int64_t& A = out.amount;
     if (hit.effect == battle_effect::kSuffocate) {
-        if (T.isPartyMember() || (type != 1 && type != 4 && type != 5)) {
+        if (T.isPartyMember() ||
+            (type != kTypeBoss && type != kTypePlant && type != kTypeMachine)) {
             if ((T[kHp] <= A && rnd(100) < 70) || rnd(100) < 6) {
                 out.effect = kHitSuffocate;
                 out.param = rnd(100) < 20 ? rnd(2) + 1 : 1;
@@ -439,7 +444,7 @@ HitOutcome BattleCore::suffocateAndFreeze(const HitContext& hit, HitOutcome out)
         }
     }
     if (hit.effect == battle_effect::kFreeze && ((T[kHp] <= A && rnd(100) < 60) || rnd(100) < 7) &&
-        (T.isPartyMember() || type != 1)) {
+        (T.isPartyMember() || type != kTypeBoss)) {
         out.effect = kHitFreeze;
         out.param = 1;
         A = 0;
@@ -463,7 +468,7 @@ HitOutcome BattleCore::itemAfterResolution(const HitContext& hit, HitOutcome out
     int64_t& A = out.amount;
     switch (hit.itemId) {
     case item::kHuntsHumans:
-        if (T.isEnemy() && type >= 6 && type <= 11) {
+        if (T.isEnemy() && type >= kTypeSoldier && type <= kTypeNameless) {
             A *= 2;
             if (T[kHp] < A && rnd(100) < 60) out.kill = true;
         }
@@ -488,7 +493,7 @@ HitOutcome BattleCore::itemAfterResolution(const HitContext& hit, HitOutcome out
         break;
     case item::kCursedKnife:
         if (a.slots[static_cast<size_t>(actionSlot())].value == 0) {
-            if (T.isPartyMember() || type == 1 || scripted()) {
+            if (T.isPartyMember() || type == kTypeBoss || scripted()) {
                 out.miss = true;
                 messageCode_ = kMessageCursedKnifeMiss;
             } else {
@@ -597,7 +602,8 @@ HitOutcome BattleCore::elementsAndShield(const HitContext& hit, HitOutcome out) 
         } else if (T.has(weakness)) {
             A *= 2;
         }
-        if (element == kGravity) A = T.isEnemy() && hit.type == 5 ? 15 * A / 10 : 7 * A / 10;
+        if (element == kGravity)
+            A = T.isEnemy() && hit.type == kTypeMachine ? 15 * A / 10 : 7 * A / 10;
     }
     if (T.shielded() && !out.miss && !out.heal) {
         // The shield takes the blow and breaks.
@@ -625,14 +631,14 @@ HitOutcome BattleCore::lastModifiers(const HitContext& hit, HitOutcome out) {
     if (hit.kind == kKindFirearm && T.isEnemy()) {
         if (scripted()) {
             A = (rnd(100) + 600) * A / 1000;
-        } else if (hit.type == 1) {
+        } else if (hit.type == kTypeBoss) {
             A = (rnd(200) + 300) * A / 1000;
             if (T[kFighterId] == enemy::kGuardian) A /= 2;
         }
     }
     if (T.ailment(kSick) != 0) A = 18 * A / 10;
     if (hit.itemId == item::kDrainWeapon &&
-        (T.isPartyMember() || (hit.type >= 6 && hit.type <= 12))) {
+        (T.isPartyMember() || (hit.type >= kTypeSoldier && hit.type <= kTypeDeathPsychic))) {
         view_.startHitAnimation(actor_, 10, BattleColour{});
         results_[static_cast<size_t>(actor_)] = TargetResult{0, toI32(A / 3), 1, 0, 0, 0, 0, 0};
     }

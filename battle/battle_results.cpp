@@ -11,39 +11,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 constexpr int kMaxEspDrawsA = 99999;
 constexpr size_t kEspListSize = 512;
 
+// The names a scan shows, by enemy type; a type without a name shows none.
 const char* typeName(int type) {
-    switch (type) {
-    case 1:
-        return "ボス";
-    case 2:
-        return "クリーチャー";
-    case 3:
-        return "どうぶつ";
-    case 4:
-        return "しょくぶつ";
-    case 5:
-        return "きかい";
-    case 6:
-        return "ぐんじん";
-    case 7:
-        return "ようへい";
-    case 8:
-        return "あくにん";
-    case 9:
-        return "ちょうじん";
-    case 10:
-        return "かいじん";
-    case 12:
-        return "デスサイキック";
-    default:
-        return "";
-    }
+    static constexpr const char* kNames[] = {
+        "",         "ボス",     "クリーチャー",   "どうぶつ", "しょくぶつ",
+        "きかい",   "ぐんじん", "ようへい",       "あくにん", "ちょうじん",
+        "かいじん", "",         "デスサイキック",
+    };
+    static_assert(std::size(kNames) == kTypeDeathPsychic + 1);
+    return type >= 0 && type <= kTypeDeathPsychic ? kNames[type] : "";
 }
 
 const char* statName(int stat) {

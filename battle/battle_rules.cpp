@@ -10,7 +10,8 @@
 namespace {
 
 constexpr double kLevelFloor = 76.16;
-constexpr int kMachineType = 5;
+// Kinds 201..299 are pieces of armour.
+constexpr int kLastArmourKind = 299;
 
 int levelOfSum(double sum) {
     if (sum < kLevelFloor) return 0;
@@ -70,6 +71,11 @@ void recomputeProperties(Fighter& f, const ItemTable& items, int enemyType) {
             if (code > 0 && code < kPropertyCount) f.properties[static_cast<size_t>(code)] = 1;
         }
     }
-    if (f.isEnemy() && enemyType == kMachineType)
+    if (f.isEnemy() && enemyType == kTypeMachine)
         for (int code : {15, 16, 18, 19, 20, 21, 22}) f.properties[static_cast<size_t>(code)] = 1;
+}
+
+bool passiveInBattle(int kind) {
+    return kind == kKindMedicine || kind == kKindKeyItem ||
+           (kind >= kKindHead && kind <= kLastArmourKind) || kind == kKindLastEsp;
 }

@@ -19,3 +19,7 @@ int drift(int current, int reference);
 // Rebuilds the property flags from the items in the fighter's slots; a machine enemy (type 5)
 // also resists every ailment except confusion.
 void recomputeProperties(Fighter& f, const ItemTable& items, int enemyType);
+
+// Whether an item of this kind lies in a slot without being a command the battle takes:
+// medicine, key items, armour and the special effects (kind 315).
+bool passiveInBattle(int kind);

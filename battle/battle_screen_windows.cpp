@@ -1,6 +1,7 @@
 // The battle screen's windows: the message window, the command window with the actor's figures
 // and command list, the hand cursor on commands and targets, the retry prompt and the charge-up.
 #include "battle/battle_core.h"
+#include "battle/battle_rules.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_text.h"
 #include "battle/effect_sheets.h"
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr int kVisibleRows = 4;
-
-bool greyedKind(int kind) {
-    return kind == 1 || kind == 4 || (kind >= 201 && kind <= 299) || kind == 315;
-}
 
 } // namespace
 
@@ -82,7 +79,7 @@ void BattleScreen::drawCommandWindow() {
         if (s.itemId == 0) continue;
         const ItemRecord& it = state_.items.at(s.itemId);
         const int y = 16 * (row + 1);
-        const bool grey = greyedKind(it.kind()) || it.ppCost() > a[kPp];
+        const bool grey = passiveInBattle(it.kind()) || it.ppCost() > a[kPp];
         if (grey) DxSetDrawBrightness(kTextGreyed.red, kTextGreyed.green, kTextGreyed.blue);
         text->drawCodes(166, y, 23, 1, it.name);
         DxSetDrawBrightness(255, 255, 255);

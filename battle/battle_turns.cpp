@@ -152,7 +152,7 @@ bool BattleCore::commandUsable(int f, int slot) const {
     if (s.itemId == 0) return false;
     const ItemRecord& it = item(s.itemId);
     const int kind = it.kind();
-    if (kind == 1 || kind == 4 || (kind >= 201 && kind <= 299) || kind == 315) return false;
+    if (passiveInBattle(kind)) return false;
     if (it.ppCost() > a[kPp]) return false;
     if (!it.inEspKindRange()) {
         const bool unlimitedWeapon = kind >= 101 && kind <= 199 && it.maxValue() == kValueUnlimited;

@@ -113,6 +113,24 @@ enum Property : int {
 };
 constexpr int kPropertyCount = 128;
 
+// Enemy types (word 2 of an enemy record); rules that read a target's type count a party member
+// as kTypeNone.
+enum EnemyType : int {
+    kTypeNone = 0,
+    kTypeBoss = 1,
+    kTypeCreature = 2,
+    kTypeAnimal = 3,
+    kTypePlant = 4,
+    kTypeMachine = 5,
+    kTypeSoldier = 6, // 6..11 are people of one kind or another
+    kTypeMercenary = 7,
+    kTypeVillain = 8,
+    kTypeSuperhuman = 9,
+    kTypeMonster = 10,
+    kTypeNameless = 11, // a type without a name of its own
+    kTypeDeathPsychic = 12,
+};
+
 // What a hit does to a fighter besides its amount (TargetResult::effect), with the parameter
 // each takes in TargetResult::effectParam.
 enum HitEffect : int {
