@@ -27,13 +27,17 @@ template <class Io, class Tile> void transferTile(Io& io, Tile& t) {
     for (auto& a : t.attr) io.field(a);
 }
 
-template <class Io, class Map> void transferMap(Io& io, Map& map) {
-    for (auto& layer : map.layers)
-        for (auto& t : layer) io.field(t);
+template <class Io, class Map> void transferHeaderAndEvents(Io& io, Map& map) {
     for (auto& h : map.header) io.field(h);
     for (auto& e : map.events)
         for (auto& p : e.pages) transferPage(io, p);
     io.field(map.names.data(), map.names.size());
+}
+
+template <class Io, class Map> void transferMap(Io& io, Map& map) {
+    for (auto& layer : map.layers)
+        for (auto& t : layer) io.field(t);
+    transferHeaderAndEvents(io, map);
 }
 
 template <class Io, class Set> void transferTileset(Io& io, Set& set) {
@@ -91,6 +95,20 @@ std::vector<uint8_t> writeMapFile(const MapFile& map) {
     bytes.reserve(kMapFileBytes);
     ByteWriter out(bytes);
     transferMap(out, map);
+    return bytes;
+}
+
+void readMapHeaderAndEvents(std::span<const uint8_t> bytes, MapFile& map) {
+    const std::vector<uint8_t> padded = paddedTo(bytes, kMapHeaderAndEventsBytes);
+    ByteReader in = padded.empty() ? ByteReader(bytes.data(), bytes.size()) : ByteReader(padded);
+    transferHeaderAndEvents(in, map);
+}
+
+std::vector<uint8_t> writeMapHeaderAndEvents(const MapFile& map) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(kMapHeaderAndEventsBytes);
+    ByteWriter out(bytes);
+    transferHeaderAndEvents(out, map);
     return bytes;
 }
 

@@ -89,6 +89,15 @@ private:
 MapFile readMapFile(std::span<const uint8_t> bytes, bool* complete = nullptr);
 std::vector<uint8_t> writeMapFile(const MapFile& map);
 
+// The file holds the tile layers first, then the header, the events and the name block. The
+// last three alone, for what needs no layers (the fuzz target for events reads thousands a
+// second this way): `bytes` start where the layers end, read as zero past their end, and the
+// layers of `map` are left as they are.
+constexpr size_t kMapLayerBytes = 2 * kMapLayers * kMapLayerTiles;
+constexpr size_t kMapHeaderAndEventsBytes = kMapFileBytes - kMapLayerBytes;
+void readMapHeaderAndEvents(std::span<const uint8_t> bytes, MapFile& map);
+std::vector<uint8_t> writeMapHeaderAndEvents(const MapFile& map);
+
 // Tileset file: the image name and 512 tile kinds with their animation and attributes.
 constexpr int kTileKinds = 512;
 constexpr int kTileImages = 1024;

@@ -25,6 +25,19 @@ nlohmann::json decompileMap(const MapFile& map, const std::string& tilesetSource
 nlohmann::json decompileTileset(const TilesetFile& set, const std::string& imagePath,
                                 Findings& findings);
 
+// The parts of a map document besides its tile layers, each way: the "events" object layer
+// and the map's properties (header and names). The whole-map conversions above are made of
+// these and the layers; alone they let a map's events be checked without its 65536-tile layers.
+// Compiling reads into `map` and leaves the rest of it as it is. One tile layer (0 ground,
+// 1 overlay, 2 and 3 unused) goes each way on its own as well.
+nlohmann::json decompileEventLayer(const MapFile& map, int id,
+                                   const std::map<int, std::string>& sectionNames = {});
+nlohmann::json decompileMapProperties(const MapFile& map);
+void compileEventLayer(const nlohmann::json& layer, MapFile& map, Findings& findings);
+void compileMapProperties(const nlohmann::json& tmj, MapFile& map, Findings& findings);
+nlohmann::json decompileTileLayer(const MapFile& map, int layer, int id, Findings& findings);
+void compileTileLayer(const nlohmann::json& tileLayer, MapFile& map, int layer, Findings& findings);
+
 // JSON text as Tiled writes it, except that each row of a tile layer is a line of its own so
 // that changes to a map read well in a diff.
 std::string tiledJsonText(const nlohmann::json& doc);

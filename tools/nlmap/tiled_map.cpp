@@ -431,7 +431,6 @@ PropertyList mapProperties(const MapFile& map) {
     // The names as text; the whole block in hexadecimal when it holds anything more.
     const std::string names[] = {map.tilesetName(), map.displayName(), map.scriptName()};
     const char* keys[] = {"tileset", "displayName", "script"};
-    MapFile plain;
     bool exact = true;
     for (int i = 0; i < 3; ++i) {
         if (const auto text = utf8Name(names[i])) {
@@ -440,10 +439,14 @@ PropertyList mapProperties(const MapFile& map) {
             exact = false;
         }
     }
-    plain.setTilesetName(names[0]);
-    plain.setDisplayName(names[1]);
-    plain.setScriptName(names[2]);
-    if (!exact || plain.names != map.names) {
+    // The block as the three names alone fill it (a name that does not fit with its terminator
+    // is not stored), without a whole map's layers around it.
+    std::array<char, kMapNameBlockBytes> plain{};
+    for (size_t i = 0; i < 3; ++i) {
+        if (names[i].size() < kMapNameFieldBytes)
+            std::copy(names[i].begin(), names[i].end(), plain.begin() + i * kMapNameFieldBytes);
+    }
+    if (!exact || plain != map.names) {
         props.add("rawNames",
                   toHex(reinterpret_cast<const uint8_t*>(map.names.data()), map.names.size()));
     }
@@ -451,6 +454,40 @@ PropertyList mapProperties(const MapFile& map) {
 }
 
 } // namespace
+
+json decompileEventLayer(const MapFile& map, int id,
+                         const std::map<int, std::string>& sectionNames) {
+    return {{"draworder", "topdown"},
+            {"id", id},
+            {"name", "events"},
+            {"objects", eventObjects(map, sectionNames)},
+            {"opacity", 1},
+            {"type", "objectgroup"},
+            {"visible", true},
+            {"x", 0},
+            {"y", 0}};
+}
+
+json decompileMapProperties(const MapFile& map) {
+    return mapProperties(map).json();
+}
+
+void compileEventLayer(const json& layer, MapFile& map, Findings& f) {
+    readEvents(layer, map, f);
+}
+
+void compileMapProperties(const json& tmj, MapFile& map, Findings& f) {
+    readMapProperties(tmj, map, f);
+}
+
+json decompileTileLayer(const MapFile& map, int layer, int id, Findings& f) {
+    return tileLayer(map.layers[static_cast<size_t>(layer)], id, kLayerNames[layer], f);
+}
+
+void compileTileLayer(const json& tileLayer, MapFile& map, int layer, Findings& f) {
+    readTileLayer(tileLayer, "layer " + inQuotes(kLayerNames[layer]),
+                  map.layers[static_cast<size_t>(layer)], f);
+}
 
 std::optional<MapFile> compileTiledMap(const json& tmj, Findings& f) {
     const size_t errorsBefore = f.errors.size();
@@ -500,7 +537,7 @@ std::optional<MapFile> compileTiledMap(const json& tmj, Findings& f) {
             }
             if (events) f.error(where, "is given twice");
             events = true;
-            readEvents(layer, map, f);
+            compileEventLayer(layer, map, f);
         } else {
             f.error(where, "is a " + (type.empty() ? std::string("layer") : type) +
                                ", which the game has none of (layer groups and image layers "
@@ -508,7 +545,7 @@ std::optional<MapFile> compileTiledMap(const json& tmj, Findings& f) {
         }
     }
     if (!seen[0]) f.error("map", "has no tile layer \"ground\"");
-    readMapProperties(tmj, map, f);
+    compileMapProperties(tmj, map, f);
     warnOfOtherTileset(tmj, map, f);
     if (f.errors.size() != errorsBefore) return std::nullopt;
     return map;
@@ -524,17 +561,8 @@ json decompileMap(const MapFile& map, const std::string& tilesetSource, Findings
         const bool used = std::any_of(tiles.begin(), tiles.end(), [](int16_t t) { return t != 0; });
         if (l < 2 || used) layers.push_back(tileLayer(tiles, id, kLayerNames[l], f));
     }
-    json objects = eventObjects(map, sectionNames);
-    const size_t objectCount = objects.size();
-    layers.push_back({{"draworder", "topdown"},
-                      {"id", ++id},
-                      {"name", "events"},
-                      {"objects", std::move(objects)},
-                      {"opacity", 1},
-                      {"type", "objectgroup"},
-                      {"visible", true},
-                      {"x", 0},
-                      {"y", 0}});
+    layers.push_back(decompileEventLayer(map, ++id, sectionNames));
+    const size_t objectCount = layers.back()["objects"].size();
     return {{"compressionlevel", -1},
             {"height", kMapSize},
             {"infinite", false},
@@ -542,7 +570,7 @@ json decompileMap(const MapFile& map, const std::string& tilesetSource, Findings
             {"nextlayerid", id + 1},
             {"nextobjectid", objectCount + 1},
             {"orientation", "orthogonal"},
-            {"properties", mapProperties(map).json()},
+            {"properties", decompileMapProperties(map)},
             {"renderorder", "right-down"},
             {"tiledversion", "1.10.2"},
             {"tileheight", kTilePixels},

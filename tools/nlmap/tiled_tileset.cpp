@@ -233,7 +233,13 @@ json decompileTileset(const TilesetFile& set, const std::string& imagePath, Find
 
     json tiles = json::array();
     for (int k = 0; k < kTileKinds; ++k) {
-        json entry = tileEntry(set.tiles[static_cast<size_t>(k)], k);
+        const TileInfo& tile = set.tiles[static_cast<size_t>(k)];
+        // Most tiles show their own image and nothing else: nothing to write for them.
+        TileInfo still;
+        still.frameCount = 1;
+        still.frames[0] = static_cast<int16_t>(k);
+        if (tile == still) continue;
+        json entry = tileEntry(tile, k);
         if (entry.size() > 1) tiles.push_back(std::move(entry));
     }
     const std::string name = std::filesystem::path(imagePath).stem().string();
