@@ -219,8 +219,9 @@ private:
     bool turnLosingAilment();
     void checkVictoryAndDefeat();
 
-    // Hit helpers (battle_hit.cpp): the steps of calculate, in order, each over the hit's context.
-    // A line of its own for the action's message code: added, or said instead.
+    // Hit helpers (battle_hit.cpp). actionLine: the line of its own for the action's message
+    // code, added or said instead; then the steps of calculate, in order, each over the hit's
+    // context.
     void actionLine();
     int reflectTarget(int t, int mark);
     bool escapeSucceeds();

@@ -72,15 +72,23 @@ void BattleScene::playSound(int effect) {
     playSoundEffect(effect);
 }
 
+namespace {
+
 // Without the game's music player (tests, tools) the battle goes on in silence.
+MusicPlayer* music() {
+    return Service<MusicPlayer>::tryGet();
+}
+
+} // namespace
+
 void BattleScene::battleSongStart(int song) {
-    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->battleStart(song);
+    if (MusicPlayer* player = music()) player->battleStart(song);
 }
 
 void BattleScene::playSong(int song) {
-    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->play(song);
+    if (MusicPlayer* player = music()) player->play(song);
 }
 
 void BattleScene::battleSongEnd() {
-    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->battleEnd();
+    if (MusicPlayer* player = music()) player->battleEnd();
 }
