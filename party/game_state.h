@@ -4,6 +4,7 @@
 
 #include "party/battle_tables.h"
 #include "party/event_flags.h"
+#include "party/field_use.h"
 #include "party/game_links.h"
 #include "party/gauss.h"
 #include "party/item_table.h"
@@ -88,6 +89,11 @@ public:
 
     // The "せいとん" order of the bag: no gaps, by kind then id.
     void sortBag();
+    // Throws a bag entry away (the menu asks no question).
+    void discardBagEntry(int index);
+    // Spent consumables (kinds below 50, and firearms out of ammunition) leave the bag and the
+    // equipment slots.
+    void removeUsedUp();
     // ESP stock orders: 1 PP cost, 2 kind, 3 attack AP, 4 range, 5 name, 6 count.
     void sortEsp(int order);
     // The menu's "おまかせ": name, then AP, then kind.
@@ -110,6 +116,16 @@ public:
     void markMap(int x, int y, int key, int key2);
     void refreshOnMenuExit();
     void setCurrentPlace(int jumpPoint);
+
+    // Use outside battle (the camp menu). The start says where choosing the item leads; the
+    // first target is the whole party for the ranges that act on everyone, else the previous
+    // single target moved on to a present member; the amount is that of one target with the
+    // chance number r (0..32768); a use applies the item's field effect to its target (a
+    // position or kWholeParty) and spends what it costs when anything changed.
+    FieldUseStart startFieldUse(const ItemInUse& use) const;
+    int firstFieldTarget(int itemId, int previousTarget) const;
+    int fieldUseAmount(const ItemInUse& use, int target, int r) const;
+    FieldUseResult useOutsideBattle(const ItemInUse& use, int target);
 
     // Catalogue.
     void buildCatalogue();

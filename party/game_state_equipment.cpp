@@ -213,3 +213,21 @@ void GameState::sortEspAuto() {
     sortEsp(3);
     sortEsp(2);
 }
+
+void GameState::discardBagEntry(int index) {
+    if (index < 0 || index >= kBagUsed) return;
+    bag[static_cast<size_t>(index)] = BagEntry{};
+}
+
+void GameState::removeUsedUp() {
+    auto spent = [this](const EquipSlot& e) {
+        if (e.itemId == 0 || e.value != 0) return false;
+        const int kind = items.at(e.itemId).kind();
+        return kind < kConsumableKindEnd || kind == kKindFirearm;
+    };
+    for (int i = 0; i < kBagUsed; ++i)
+        if (spent(bag[static_cast<size_t>(i)])) bag[static_cast<size_t>(i)] = BagEntry{};
+    for (auto& slots : equipment)
+        for (int s = 0; s < kUsedSlots; ++s)
+            if (spent(slots[static_cast<size_t>(s)])) slots[static_cast<size_t>(s)] = EquipSlot{};
+}

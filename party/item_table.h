@@ -46,6 +46,7 @@ enum ItemKind : int {
     kKindBattleItem = 2,
     kKindSpecialItem = 3,
     kKindKeyItem = 4,
+    kConsumableKindEnd = 50, // kinds below this are used up when their count reaches 0
     kKindAbilityA = 51,
     kKindAbilityB = 52,
     kKindFirstWeapon = 101,
