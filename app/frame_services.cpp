@@ -11,6 +11,7 @@
 #include "data/file_problems.h"
 #include "data/slot_icon_pack.h"
 #include "field/field_scene.h"
+#include "menu/menu_scene.h"
 #include "music/music_player.h"
 #include "party/game_links.h"
 #include "party/game_state.h"
@@ -52,6 +53,7 @@ void loadPortraits() {
 }
 void loadFieldToMasterTables() {
     Service<FieldScene>::get().startUp();
+    if (MenuScene* menu = Service<MenuScene>::tryGet()) menu->loadStartUp();
     if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
     loadMasterTables();
     if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->loadStartUp();
@@ -136,6 +138,10 @@ void fieldFrame() {
     if (runnerBattlePending) startRunnerBattle();
 }
 
+void menuFrame() {
+    Service<MenuScene>::get().frame();
+}
+
 void battleFrame() {
     Service<BattleScene>::get().frame();
 }
@@ -145,15 +151,14 @@ void titleStandInFrame() {
     Service<MessageSystem>::get().drawText(0, 0, Service<ProgramFrame>::get().bootText().c_str());
 }
 
-// The one table from game mode to scene: each runs one frame of its scene per call. The menu
-// scene is not in the game yet.
+// The one table from game mode to scene: each runs one frame of its scene per call.
 struct SceneEntry {
     GameMode mode;
     void (*frame)();
 };
 constexpr SceneEntry kScenes[] = {
     {GameMode::Field, fieldFrame},
-    {GameMode::Menu, nullptr},
+    {GameMode::Menu, menuFrame},
     {GameMode::Battle, battleFrame},
     {GameMode::Title, titleStandInFrame},
 };

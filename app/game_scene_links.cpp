@@ -5,6 +5,7 @@
 #include "battle/battle_scene.h"
 #include "field/field_actor.h"
 #include "field/field_scene.h"
+#include "menu/menu_scene.h"
 #include "party/game_state.h"
 #include "platform/service.h"
 #include "ui/frame.h"
@@ -37,6 +38,25 @@ void GameSceneLinks::returnToField() {
     if (FieldScene* field = Service<FieldScene>::tryGet()) field->stopActor(kPlayerActor);
 }
 
+void GameSceneLinks::openCampMenu() {
+    // Tests run the links with the scenes they need only.
+    MenuScene* menu = Service<MenuScene>::tryGet();
+    if (menu == nullptr) {
+        SceneLinks::openCampMenu();
+        return;
+    }
+    menu->openFromField();
+    setMode(GameMode::Menu);
+}
+
+void GameSceneLinks::closeCampMenu() {
+    if (FieldScene* field = Service<FieldScene>::tryGet()) {
+        field->activatePages(false);
+        field->buildBlockMap();
+    }
+    setMode(GameMode::Field);
+}
+
 void GameSceneLinks::openTitle(int /*form*/) {
     // Until the title screen is in the game, every way back to it (a give-up after a defeat,
     // the field's wipe-out, the closing sequence) goes where its NEW_GAME leads.
@@ -45,7 +65,10 @@ void GameSceneLinks::openTitle(int /*form*/) {
 
 void GameSceneLinks::startNewGame() {
     setMode(GameMode::Field);
-    Service<GameState>::get().newGame(false);
+    GameState& state = Service<GameState>::get();
+    state.newGame(false);
+    // The runner may fill the bag (--bag), to try the camp menu's items at once.
+    for (int id : startUpBag()) state.addItem(id);
     // The runner may begin elsewhere (--start), to try a place at once.
     const std::optional<StartPlace>& place = startUpPlace();
     const int map = place ? place->map : kStartMap;

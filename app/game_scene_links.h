@@ -14,6 +14,10 @@ public:
     // After a battle the field runs again, its party standing still (the battle has already
     // resumed the field song).
     void returnToField() override;
+    // The camp menu from the field, and back: the field re-reads its event pages and block map
+    // for what the menu changed.
+    void openCampMenu() override;
+    void closeCampMenu() override;
     // Until the title screen is in the game, a new game as the title's NEW_GAME would start it
     // (after a give-up, the field's wipe-out or the closing sequence), never the boot picture.
     void openTitle(int form) override;

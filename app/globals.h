@@ -2,6 +2,7 @@
 // each for Service<T>::get(), and takes them down in the reverse order at the end of the run.
 #pragma once
 
+#include "app/field_walking_sprites.h"
 #include "app/game_scene_links.h"
 #include "app/player_messages.h"
 #include "app/program_frame.h"
@@ -13,6 +14,7 @@
 #include "field/event_script.h"
 #include "field/field_scene.h"
 #include "field/field_script_bridge.h"
+#include "menu/menu_scene.h"
 #include "music/music_player.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
@@ -95,6 +97,10 @@ private:
     // How the scenes hand over to each other; app/ fills in each scene as it arrives.
     GameSceneLinks sceneLinks_;
     Service<SceneLinks>::Scope sceneLinksScope_{sceneLinks_};
+    // The camp menu, drawing the party with the field's character sheet.
+    FieldWalkingSprites walkingSprites_{field_};
+    MenuScene menuScene_{gameState_, sceneLinks_, walkingSprites_};
+    Service<MenuScene>::Scope menuSceneScope_{menuScene_};
     ScreenShot screenShot_;
     Service<ScreenShot>::Scope screenShotScope_{screenShot_};
     // The program frame's own state (pacing clock, capture images, saved screen saver).

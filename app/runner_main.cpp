@@ -29,13 +29,16 @@ int main(int argc, char** argv) {
     std::optional<BattleOption> battle;
     std::string error;
     std::optional<StartPlace> place;
-    if (!extractBattleOption(args, battle, error) || !extractStartOption(args, place, error)) {
+    std::vector<int> bag;
+    if (!extractBattleOption(args, battle, error) || !extractStartOption(args, place, error) ||
+        !extractBagOption(args, bag, error)) {
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "nightlark-run", error.c_str());
         return 2;
     }
     setStartUpNewGame(extractNewGameSwitch(args));
     setStartUpBattle(battle);
     setStartUpPlace(place);
+    setStartUpBag(bag);
     std::vector<char*> rest;
     rest.push_back(argc > 0 ? argv[0] : const_cast<char*>("nightlark-run"));
     for (std::string& a : args) rest.push_back(a.data());

@@ -8,6 +8,7 @@ namespace {
 std::optional<BattleOption> gStartUpBattle;
 std::optional<StartPlace> gStartUpPlace;
 bool gStartUpNewGame = false;
+std::vector<int> gStartUpBag;
 
 bool wholeNumber(const std::string& text, int lo, int hi, int& out) {
     const char* end = text.data() + text.size();
@@ -107,6 +108,40 @@ void setStartUpPlace(const std::optional<StartPlace>& place) {
 
 const std::optional<StartPlace>& startUpPlace() {
     return gStartUpPlace;
+}
+
+bool extractBagOption(std::vector<std::string>& args, std::vector<int>& items, std::string& error) {
+    std::vector<std::string> rest;
+    items.clear();
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--bag") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        const std::string v = i + 1 < args.size() ? args[++i] : std::string();
+        size_t start = 0;
+        while (start <= v.size()) {
+            const size_t comma = std::min(v.find(',', start), v.size());
+            int id = 0;
+            if (items.size() >= 64 || !wholeNumber(v.substr(start, comma - start), 1, 779, id)) {
+                error = "--bag needs 1 to 64 item ids from 1 to 779 separated by commas, not \"" +
+                        v + "\"";
+                return false;
+            }
+            items.push_back(id);
+            start = comma + 1;
+        }
+    }
+    args = std::move(rest);
+    return true;
+}
+
+void setStartUpBag(const std::vector<int>& items) {
+    gStartUpBag = items;
+}
+
+const std::vector<int>& startUpBag() {
+    return gStartUpBag;
 }
 
 bool extractNewGameSwitch(std::vector<std::string>& args) {

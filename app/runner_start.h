@@ -42,6 +42,14 @@ bool extractStartOption(std::vector<std::string>& args, std::optional<StartPlace
 void setStartUpPlace(const std::optional<StartPlace>& place);
 const std::optional<StartPlace>& startUpPlace();
 
+// Takes `--bag ID[,ID...]` out of the arguments, before or after "--": the new game's bag
+// starts with these items (ids 1..779, up to 64), one entry each as a chest gives them, so that
+// a scene can use, sort or throw away items without first walking to them. False with a
+// reason when it is malformed.
+bool extractBagOption(std::vector<std::string>& args, std::vector<int>& items, std::string& error);
+void setStartUpBag(const std::vector<int>& items);
+const std::vector<int>& startUpBag();
+
 // Takes `--new-game` out of the arguments, before or after "--": the run begins a new game
 // right after start-up, whatever the first screen of the game is, so scene tests that play
 // the game do not depend on the way in. --start and --battle do so too.

@@ -108,11 +108,14 @@ constexpr int kOneRandomAlly = 44;
 // Sound effects (lines of wav\sound.csv): the one set of names every scene plays by.
 namespace sound {
 constexpr int kCursor = 1;
+constexpr int kMenuBack = 1; // × in the camp menu
+constexpr int kSorted = 2;   // the bag or the ESP stock put in order
 constexpr int kCancel = 2;
 constexpr int kConfirm = 3;
 constexpr int kRefused = 4; // goes with every refusal
 constexpr int kLeaderChange = 5;
-constexpr int kWarp = 6; // a warp floor takes the party elsewhere
+constexpr int kTakeOff = 5; // the menu takes an item off, throws it away or toggles a view
+constexpr int kWarp = 6;    // a warp floor takes the party elsewhere
 constexpr int kFloorDamage = 10;
 constexpr int kRockBreak = 19; // ブレイク breaks a rock
 constexpr int kJump = 20;

@@ -1,4 +1,5 @@
-// The names the menus show for item kinds, effect ranges and elements (UTF-8; convert with
+// The names the menus show for item kinds, effect ranges, elements, battle effects and equipment
+// specials (UTF-8; convert with
 // toSjis for the game's text).
 #pragma once
 
@@ -8,3 +9,7 @@ const char* kindName(int kind);
 const char* rangeName(int range);
 // Element name 1..7, or "" (0 is no element).
 const char* elementName(int element);
+// Display name of a battle effect code, or "" for a code without one.
+const char* battleEffectName(int effect);
+// Display name of an equipment special 1..50, or "".
+const char* specialName(int special);

@@ -28,6 +28,9 @@ void SceneLinks::openRecords() {
 void SceneLinks::returnToField() {
     notYetAvailable("field");
 }
+void SceneLinks::closeCampMenu() {
+    notYetAvailable("field");
+}
 void SceneLinks::openTitle(int) {
     notYetAvailable("title");
 }

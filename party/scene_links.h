@@ -24,8 +24,11 @@ public:
     virtual void openCrafting();
     virtual void openRepair();
     virtual void openRecords();
-    // Back to the field after a battle or the camp menu.
+    // Back to the field after a battle.
     virtual void returnToField();
+    // Back to the field from the camp menu: the field takes in what the menu changed (which
+    // pages of its events are in force, where one may walk).
+    virtual void closeCampMenu();
     // The title screen (after a defeat or a wipe-out); `form` as the title's open takes it.
     virtual void openTitle(int form);
     // A fresh game from its first place (the title's new game, giving up after a defeat).

@@ -16,3 +16,8 @@ inline constexpr RgbMultiplier kTextGreyed{168, 168, 168};
 // The uses left of an ESP card: light blue, or cyan with the settings' bright ESP counts.
 inline constexpr RgbMultiplier kEspCountDim{140, 190, 255};
 inline constexpr RgbMultiplier kEspCountBright{0, 255, 255};
+// The camp menu: items that can be used outside battle, the items that raise a level or the
+// jump list, and the labels of the figures (HP, PP, the four stats).
+inline constexpr RgbMultiplier kTextUsable{96, 224, 96};
+inline constexpr RgbMultiplier kTextLevelItem{224, 150, 255};
+inline constexpr RgbMultiplier kTextLabel{96, 224, 255};

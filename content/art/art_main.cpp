@@ -1,11 +1,13 @@
 // Draws the default game's table art into the game folder: the material icons
-// (system\fruit.png), every enemy picture the picture definitions name (ene\...) and every
-// effect sheet the effect list names (img\effect\...), each at the size its table gives.
+// (system\fruit.png), the ID cards of the camp menu (system\idcard.png), every enemy picture the
+// picture definitions name (ene\...) and every effect sheet the effect list names (img\effect\...),
+// each at the size its table gives.
 //   nl_table_art GAME_DIR ENEMY_PICTURE_TABLE EFFECT_TABLE
 #include "definitions.h"
 #include "effect_art.h"
 #include "enemy_art.h"
 #include "fruit_icons.h"
+#include "id_cards.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     if (!pictures || !effects) return 1;
 
     bool ok = art::drawMaterialIcons().savePng(game / "system" / "fruit.png");
+    ok = art::drawIdCards().savePng(game / "system" / "idcard.png") && ok;
     std::set<std::string> written; // two definitions sharing a file get the first one's layout
     for (const art::EnemyPicture& def : *pictures) {
         if (!written.insert(def.path).second) continue;

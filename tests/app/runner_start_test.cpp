@@ -93,3 +93,21 @@ TEST(NewGameSwitch, IsTakenOutAndSetByEveryWayThatPlaysTheGame) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BagOption, TakesTheItemsOutOfTheArgumentsOrRefusesThem) {
+    std::vector<std::string> args = {"--frames", "9", "--", "--bag", "2,2,32", "-E"};
+    std::vector<int> items;
+    std::string error;
+    ASSERT_TRUE(extractBagOption(args, items, error)) << error;
+    EXPECT_EQ(items, (std::vector<int>{2, 2, 32}));
+    EXPECT_EQ(args, (std::vector<std::string>{"--frames", "9", "--", "-E"}));
+    for (const char* bad : {"", "0", "780", "2,,3", "x"}) {
+        std::vector<std::string> malformed = {"--bag", bad};
+        EXPECT_FALSE(extractBagOption(malformed, items, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace

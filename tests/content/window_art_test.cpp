@@ -117,7 +117,8 @@ TEST(WindowArt, EveryTextColourReadsOnBothWindows) {
     } texts[] = {
         {"plain text", kTextPlain, 4.5},           {"an affordable PP cost", kTextAffordable, 4.5},
         {"ESP counts", kEspCountDim, 4.5},         {"bright ESP counts", kEspCountBright, 4.5},
-        {"greyed-out commands", kTextGreyed, 3.0},
+        {"greyed-out commands", kTextGreyed, 3.0}, {"items usable in the menu", kTextUsable, 4.5},
+        {"level items", kTextLevelItem, 4.5},      {"figure labels", kTextLabel, 4.5},
     };
     for (const char* window : {"system/wna.bmp", "system/wac.bmp"}) {
         const Picture p = load(window);

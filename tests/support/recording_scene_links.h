@@ -41,6 +41,7 @@ public:
     void openRepair() override { calls.push_back("repair"); }
     void openRecords() override { calls.push_back("records"); }
     void returnToField() override { calls.push_back("field"); }
+    void closeCampMenu() override { calls.push_back("menu closed"); }
     void openTitle(int form) override { calls.push_back("title " + std::to_string(form)); }
     void startNewGame() override { calls.push_back("new game"); }
     void openLoadList() override { calls.push_back("load list"); }

@@ -83,3 +83,17 @@ nl_add_e2e_scene(NAME battle_wait_command SCRIPT scripts/battle_wait_command.txt
 # the plaza once the talk is over (280).
 nl_add_e2e_scene(NAME give_up_new_game SCRIPT scripts/give_up_new_game.txt FRAMES 280
                  SHOTS 100 128 280 ARGS --battle 74 --members 1 --opening 1)
+
+# The camp menu opened with △ on the plaza after the opening talk: the party overview with
+# みなみ walking, the commands, money, steps and play time, and the place name as help (140);
+# × closes it onto the same spot of the town, the field drawn again (180). The town's song plays
+# on through the menu.
+nl_add_e2e_scene(NAME camp_menu SCRIPT scripts/camp_menu.txt FRAMES 180 SHOTS 140 180
+                 MUSIC 110 180 ARGS --new-game)
+
+# A heal from the bag on a hurt member: みなみ back in the town after the stray cat's bite, with
+# a good salve in the bag (--bag 2); the overview with her HP down (394), the bag with the
+# salve in the colour of usable items (400), the target page over the bag (410), her HP full
+# with the words of the heal in the help line (416), and the bag again, the salve spent (450).
+nl_add_e2e_scene(NAME camp_menu_heal SCRIPT scripts/camp_menu_heal.txt FRAMES 450
+                 SHOTS 394 400 410 416 450 ARGS --battle 1 --members 1 --bag 2)
