@@ -10,6 +10,7 @@
 #include "platform/service.h"
 #include "ui/frame.h"
 #include "ui/play_clock.h"
+#include "ui/screen_transition.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ void GameSceneLinks::closeCampMenu() {
         field->buildBlockMap();
     }
     setMode(GameMode::Field);
+}
+
+void GameSceneLinks::longJump(int map, int x, int y) {
+    setMode(GameMode::Field);
+    Service<ScreenTransition>::get().wipe();
+    Service<FieldScene>::get().enterMap(map, TilePos{x, y}, kFaceDown, false);
 }
 
 void GameSceneLinks::openTitle(int /*form*/) {

@@ -30,6 +30,14 @@ struct MenuStateTable {
         {kChooseTarget, MenuPage::Targets, "アイテム", &C::chooseTargetInput, &C::useTexts},
         {kUseMessage, MenuPage::Targets, "アイテム", &C::useMessageInput, &C::useTexts},
         {kAreaMapShown, MenuPage::AreaMap, "", &C::areaMapInput, &C::useTexts},
+        {kEspForSlot, MenuPage::EspStock, "ESP", &C::espForSlotInput, &C::espTexts},
+        {kSortOrders, MenuPage::EspStock, "ならびかえ", &C::sortOrdersInput, &C::sortOrderTexts},
+        {kManualOrder, MenuPage::EspStock, "いれかえ", &C::manualOrderInput, &C::espTexts},
+        {kMaterialsHeld, MenuPage::Materials, "ざいりょう", &C::materialsInput, &C::materialTexts},
+        {kMaterialsAll, MenuPage::Materials, "ざいりょう", &C::materialsInput, &C::materialTexts},
+        {kJumpCommands, MenuPage::JumpList, "JUMP", &C::jumpCommandsInput, &C::jumpTexts},
+        {kJumpList, MenuPage::JumpList, "JUMP", &C::jumpListInput, &C::jumpTexts},
+        {kCatalogue, MenuPage::Catalogue, "カタログ", &C::catalogueInput, &C::catalogueTexts},
     }};
 
     static constexpr bool inStateOrder() {
@@ -56,6 +64,11 @@ void MenuCore::openFromField(const std::string& placeName) {
     selection_ = -1;
     shake_ = 0;
     squareFrames_ = 0;
+    jumpedAway_ = false;
+    if (jumpCursor_ > state_game_.progress[kJumpSlotsMax]) {
+        jumpCursor_ = 0;
+        jumpFirst_ = 0;
+    }
     messageTimer_ = 0;
     detailItem_ = -1;
     enter(kRoot);
@@ -125,11 +138,17 @@ void MenuCore::rootInput(const MenuInput& in) {
     case kEsp:
         next = kChooseEspMember;
         break;
+    case kMaterials:
+        next = kMaterialsHeld;
+        break;
     case kFormationCommand:
         next = kFormation;
         break;
+    case kJump:
+        next = kJumpCommands;
+        break;
     default:
-        // Materials, the jump list and the file list have their pages still to come.
+        // The file list has its page still to come.
         refuse();
         return;
     }
@@ -221,8 +240,7 @@ void MenuCore::slotsInput(const MenuInput& in) {
             enter(kBagForSlot);
             break;
         default:
-            // The ESP stock list is still to come.
-            refuse();
+            enter(kEspForSlot);
             break;
         }
         return;
@@ -304,4 +322,96 @@ void MenuCore::formationInput(const MenuInput& in) {
                   slotCursors_[static_cast<size_t>(position_)]);
     }
     selection_ = -1;
+}
+
+// ---- Materials
+// -----------------------------------------------------------------------------------
+
+void MenuCore::materialsInput(const MenuInput& in) {
+    const MenuButtons& b = in.buttons;
+    // Two columns, no wrapping.
+    if (b.down && materialCursor_ + 2 < kMaterialKinds) materialCursor_ += 2;
+    if (b.up && materialCursor_ >= 2) materialCursor_ -= 2;
+    if (b.right && materialCursor_ + 1 < kMaterialKinds) ++materialCursor_;
+    if (b.left && materialCursor_ > 0) --materialCursor_;
+    if (in.squarePressed) {
+        playSound(sound::kMenuBack);
+        enter(state_ == kMaterialsHeld ? kMaterialsAll : kMaterialsHeld);
+        return;
+    }
+    if (b.cancel) enter(kRoot);
+}
+
+// ---- The jump list
+// -------------------------------------------------------------------------------
+
+bool MenuCore::jumpCommandAllowed(int command) const {
+    const int32_t bits = state_game_.progress[kStateBits];
+    if (command == kTeleport) return (bits & kStateTeleportForbidden) == 0;
+    if (command == kRegister) return (bits & kStateJumpRegisterAllowed) != 0;
+    return true;
+}
+
+void MenuCore::jumpCommandsInput(const MenuInput& in) {
+    const MenuButtons& b = in.buttons;
+    if (b.left) jumpCommand_ = std::max(jumpCommand_ - 1, 0);
+    if (b.right) jumpCommand_ = std::min(jumpCommand_ + 1, static_cast<int>(kExchange));
+    if (b.cancel) {
+        enter(kRoot);
+        return;
+    }
+    if (!b.confirm) return;
+    if (!jumpCommandAllowed(jumpCommand_)) {
+        refuse();
+        return;
+    }
+    selection_ = -1;
+    enter(kJumpList);
+}
+
+void MenuCore::jumpListInput(const MenuInput& in) {
+    const MenuButtons& b = in.buttons;
+    const int last = std::clamp<int>(state_game_.progress[kJumpSlotsMax], 0, kJumpPointCount - 2);
+    if (b.up) jumpCursor_ = wrap(jumpCursor_ - 1, last + 1);
+    if (b.down) jumpCursor_ = wrap(jumpCursor_ + 1, last + 1);
+    jumpFirst_ = std::clamp(jumpFirst_, jumpCursor_ - kJumpRows + 1, jumpCursor_);
+    if (b.cancel) {
+        if (selection_ >= 0) {
+            selection_ = -1;
+        } else {
+            enter(kJumpCommands);
+        }
+        return;
+    }
+    if (!b.confirm) return;
+    const JumpPoint& point = state_game_.jumpPoints[static_cast<size_t>(jumpCursor_)];
+    switch (jumpCommand_) {
+    case kTeleport: {
+        if (point.mapId < 0) {
+            refuse();
+            return;
+        }
+        playSound(sound::kWarp);
+        const JumpPoint to = point;
+        jumpedAway_ = true;
+        leave();
+        links_.longJump(to.mapId, to.x, to.y);
+        return;
+    }
+    case kRegister:
+        playSound(sound::kConfirm);
+        state_game_.setCurrentPlace(jumpCursor_);
+        view_.notice(std::to_string(jumpCursor_ + 1) + "ばんに＿とうろくしました。");
+        jumpCommand_ = kTeleport;
+        enter(kJumpCommands);
+        return;
+    default:
+        if (selection_ < 0) {
+            selection_ = jumpCursor_;
+        } else {
+            state_game_.swapJumpPoints(selection_, jumpCursor_);
+            selection_ = -1;
+        }
+        return;
+    }
 }

@@ -20,6 +20,7 @@ class SceneLinks;
 // The buttons of one frame as the menu reads them: the menu buttons, and □ and Ｒ as held.
 struct MenuInput {
     MenuButtons buttons;
+    bool squarePressed = false;
     bool squareHeld = false;
     bool rHeld = false;
 };
@@ -47,6 +48,13 @@ public:
         kJump,
         kSave
     };
+    // The ESP stock's orders: 0 the automatic one, 1..6 by a property, 7 by hand.
+    static constexpr int kSortOrderCount = 8;
+    static constexpr int kAutoOrder = 0;
+    static constexpr int kManualOrderCommand = 7;
+    // Jump sub-commands.
+    enum JumpCommand : int { kTeleport, kRegister, kExchange };
+    static constexpr int kJumpRows = 11;
     // Bag sub-commands.
     enum BagCommand : int { kUse, kDiscard, kSort };
 
@@ -76,6 +84,20 @@ public:
     int bagCursor() const { return bag_.cursor; }
     int bagFirst() const { return bag_.first; }
     int bagCommand() const { return bagCommand_; }
+    int espCursor() const { return esp_.cursor; }
+    int espFirst() const { return esp_.first; }
+    int sortOrder() const { return sortOrder_; }
+    int materialCursor() const { return materialCursor_; }
+    int catalogueCursor() const { return catalogue_.cursor; }
+    int catalogueFirst() const { return catalogue_.first; }
+    bool showUnseen() const { return showUnseen_; }
+    int jumpCommand() const { return jumpCommand_; }
+    int jumpCursor() const { return jumpCursor_; }
+    int jumpFirst() const { return jumpFirst_; }
+    // The party has just long-jumped away: the wipe covers the screen, nothing more is drawn.
+    bool jumpedAway() const { return jumpedAway_; }
+    // Whether a jump command can be chosen where the party is.
+    bool jumpCommandAllowed(int command) const;
     int selection() const { return selection_; }
     int target() const { return target_; }
     int shake() const { return shake_; }
@@ -120,6 +142,13 @@ private:
     void chooseTargetInput(const MenuInput& in);
     void useMessageInput(const MenuInput& in);
     void areaMapInput(const MenuInput& in);
+    void espForSlotInput(const MenuInput& in);
+    void sortOrdersInput(const MenuInput& in);
+    void manualOrderInput(const MenuInput& in);
+    void materialsInput(const MenuInput& in);
+    void jumpCommandsInput(const MenuInput& in);
+    void jumpListInput(const MenuInput& in);
+    void catalogueInput(const MenuInput& in);
 
     // Helpers.
     static int wrap(int value, int count) { return ((value % count) + count) % count; }
@@ -138,6 +167,11 @@ private:
     void bagCommandTexts();
     void formationTexts();
     void useTexts();
+    void espTexts();
+    void sortOrderTexts();
+    void materialTexts();
+    void jumpTexts();
+    void catalogueTexts();
 
     GameState& state_game_;
     SceneLinks& links_;
@@ -150,6 +184,15 @@ private:
     std::array<int, 4> slotCursors_{};
     ListPlace bag_;
     int bagCommand_ = kUse;
+    ListPlace esp_;
+    int sortOrder_ = 0;
+    int materialCursor_ = 0;
+    int jumpCommand_ = kTeleport;
+    int jumpCursor_ = 0;
+    int jumpFirst_ = 0;
+    bool jumpedAway_ = false;
+    ListPlace catalogue_;
+    bool showUnseen_ = false;
     int selection_ = -1;
     int target_ = 0;
     int shake_ = 0;

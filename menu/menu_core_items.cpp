@@ -77,6 +77,10 @@ void MenuCore::bagForSlotInput(const MenuInput& in) {
         detailItem_ = state_game_.bag[static_cast<size_t>(bag_.cursor)].itemId;
         return;
     }
+    if (in.squarePressed) {
+        enter(kEspForSlot);
+        return;
+    }
     if (b.cancel) {
         state_game_.refreshOnMenuExit();
         enter(kEquipSlots);
@@ -112,8 +116,8 @@ void MenuCore::beginUse(const ItemInUse& use) {
         enter(kAreaMapShown);
         return;
     case FieldUseStart::Catalogue:
-        // The catalogue's page is still to come.
-        refuse();
+        playSound(item.words[kItemSound]);
+        enter(kCatalogue);
         return;
     case FieldUseStart::ChooseTarget:
         use_ = use;
@@ -159,4 +163,116 @@ void MenuCore::areaMapInput(const MenuInput& in) {
     if (!in.buttons.confirm && !in.buttons.cancel) return;
     view_.closeAreaMap();
     enter(returnState_);
+}
+
+// ---- The ESP stock
+// -------------------------------------------------------------------------------
+
+void MenuCore::espForSlotInput(const MenuInput& in) {
+    const MenuButtons& b = in.buttons;
+    moveInList(esp_, kEspEntries, b);
+    if (b.detail) {
+        detailItem_ = state_game_.espStock[static_cast<size_t>(esp_.cursor)].itemId;
+        return;
+    }
+    if (in.squarePressed) {
+        if (selection_ >= 0) {
+            state_game_.insertEspGap(esp_.cursor);
+        } else {
+            enter(kSortOrders);
+        }
+        return;
+    }
+    if (b.cancel) {
+        if (selection_ >= 0) {
+            selection_ = -1;
+        } else {
+            enter(kEspSlots);
+        }
+        return;
+    }
+    if (!b.confirm) return;
+    const RuleOutcome out = state_game_.equipFromEsp(
+        position_, slotCursors_[static_cast<size_t>(position_)], esp_.cursor);
+    enter(kEspSlots);
+    if (out.refused) {
+        refuseWith(out.reason);
+    } else {
+        playSound(sound::kConfirm);
+    }
+}
+
+void MenuCore::sortOrdersInput(const MenuInput& in) {
+    const MenuButtons& b = in.buttons;
+    if (b.up) sortOrder_ = wrap(sortOrder_ - 1, kSortOrderCount);
+    if (b.down) sortOrder_ = wrap(sortOrder_ + 1, kSortOrderCount);
+    if (in.squarePressed) {
+        enter(kBagForSlot);
+        return;
+    }
+    if (b.cancel) {
+        enter(kEspForSlot);
+        return;
+    }
+    if (!b.confirm) return;
+    if (sortOrder_ == kAutoOrder) {
+        state_game_.sortEspAuto();
+        playSound(sound::kSorted);
+        enter(kEspForSlot);
+    } else if (sortOrder_ == kManualOrderCommand) {
+        selection_ = -1;
+        enter(kManualOrder);
+    } else {
+        state_game_.sortEsp(sortOrder_);
+        playSound(sound::kSorted);
+    }
+}
+
+void MenuCore::manualOrderInput(const MenuInput& in) {
+    const MenuButtons& b = in.buttons;
+    moveInList(esp_, kEspEntries, b);
+    if (b.detail) {
+        detailItem_ = state_game_.espStock[static_cast<size_t>(esp_.cursor)].itemId;
+        return;
+    }
+    if (in.squarePressed) {
+        state_game_.insertEspGap(esp_.cursor);
+        return;
+    }
+    if (b.cancel) {
+        if (selection_ >= 0) {
+            selection_ = -1;
+        } else {
+            enter(kEspForSlot);
+        }
+        return;
+    }
+    if (!b.confirm) return;
+    if (selection_ < 0) {
+        selection_ = esp_.cursor;
+        return;
+    }
+    state_game_.swapEspEntries(selection_, esp_.cursor);
+    selection_ = -1;
+}
+
+// ---- The catalogue
+// -------------------------------------------------------------------------------
+
+void MenuCore::catalogueInput(const MenuInput& in) {
+    const MenuButtons& b = in.buttons;
+    const int count = static_cast<int>(state_game_.catalogue.size());
+    moveInList(catalogue_, count, b);
+    const int id = count > 0 ? state_game_.catalogue[static_cast<size_t>(catalogue_.cursor)] : 0;
+    if (b.detail) {
+        // Details only of what the party has seen.
+        if (state_game_.seenInCatalogue(id)) detailItem_ = id;
+        return;
+    }
+    if (in.squarePressed) {
+        showUnseen_ = !showUnseen_;
+        playSound(sound::kTakeOff);
+        return;
+    }
+    if (b.cancel) enter(kRoot);
 }

@@ -2,6 +2,7 @@
 // the effect depends on and how strong it is, the bonuses while equipped (losses in red, gains
 // in green), the range, and the specials or the element with the battle effect. A label whose
 // figure is not shown stays grey.
+#include "menu/draw_colour.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_text.h"
 #include "party/game_ids.h"
@@ -22,15 +23,11 @@ constexpr RgbMultiplier kLoss{255, 110, 110};
 constexpr RgbMultiplier kGain{110, 255, 110};
 constexpr int kShownAsExtreme = 499999;
 
-void brightness(RgbMultiplier c) {
-    DxSetDrawBrightness(c.red, c.green, c.blue);
-}
-
 // A label, in the label colour when its figure is shown and grey when not.
 void label(MessageSystem& text, int x, int y, const char* utf8, bool shown) {
-    brightness(shown ? kTextLabel : kTextGreyed);
+    drawIn(shown ? kTextLabel : kTextGreyed);
     text.drawText(x, y, menuSjis(utf8));
-    brightness(kTextPlain);
+    drawIn(kTextPlain);
 }
 
 // "+N" or "-N" with the sign one cell before the number.
@@ -99,13 +96,13 @@ void MenuScreen::drawInfoPanel(int itemId) const {
     for (int k = 0; k < 6; ++k) {
         const int value = w[static_cast<size_t>(kItemAttackBonus + k)];
         const int y = 102 + 12 * k;
-        brightness(value != 0 ? kTextLabel : kTextGreyed);
+        drawIn(value != 0 ? kTextLabel : kTextGreyed);
         text->drawText(70, y, k < 4 ? GameState::statName(k).c_str() : kBonusLabels[k - 4]);
-        brightness(kTextPlain);
+        drawIn(kTextPlain);
         if (value == 0) continue;
-        brightness(value < 0 ? kLoss : kGain);
+        drawIn(value < 0 ? kLoss : kGain);
         signedNumber(*text, 124, y, value);
-        brightness(kTextPlain);
+        drawIn(kTextPlain);
     }
 
     label(*text, 70, 178, "こうかはんい", usedInBattle);

@@ -29,11 +29,13 @@ void MenuScene::frame() {
     MenuInput in;
     if (input != nullptr) {
         in.buttons = readMenuButtons(*input);
+        in.squarePressed = input->isPressed(button::kSquare);
         in.squareHeld = input->isHeld(button::kSquare);
         in.rHeld = input->isHeld(button::kR);
     }
     screen_.drawPage(core_);
     core_.input(in);
+    if (core_.jumpedAway()) return; // the wipe's picture stays as it is
     screen_.drawCursor(core_);
     core_.updateTexts();
     screen_.drawTextBoxes(core_);

@@ -13,6 +13,8 @@
 #include "ui/message_system.h"
 #include "ui/window_frames.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kIdCardFile = "system\\idcard.png";
@@ -38,6 +40,7 @@ Mark bagMark(int entry, int first) {
 Mark bagCommandMark(int command) {
     return {140 + 50 * command, 10};
 }
+constexpr int kJumpCommandX[] = {136, 188, 228};
 Mark targetMark(int position) {
     return {102, 61 + 36 * position};
 }
@@ -70,6 +73,18 @@ void MenuScreen::drawPage(const MenuCore& core) {
         break;
     case MenuPage::Bag:
         drawBag(core);
+        break;
+    case MenuPage::EspStock:
+        drawEspStock(core);
+        break;
+    case MenuPage::Materials:
+        drawMaterials(core);
+        break;
+    case MenuPage::JumpList:
+        drawJumpList(core);
+        break;
+    case MenuPage::Catalogue:
+        drawCatalogue(core);
         break;
     case MenuPage::Targets:
         drawTargets(core);
@@ -115,6 +130,33 @@ void MenuScreen::drawCursor(const MenuCore& core) {
     case kBagCommands:
         at(bagCommandMark(core.bagCommand()));
         break;
+    case kEspForSlot:
+    case kManualOrder:
+        if (selection >= core.espFirst() && selection < core.espFirst() + kListPage)
+            at(bagMark(selection, core.espFirst()), true);
+        at(bagMark(core.espCursor(), core.espFirst()));
+        break;
+    case kMaterialsHeld:
+    case kMaterialsAll: {
+        const int m = core.materialCursor();
+        at({57 + 116 * (m % 2), 40 + 17 * (m / 2)});
+        break;
+    }
+    case kCatalogue:
+        at(bagMark(core.catalogueCursor(), core.catalogueFirst()));
+        break;
+    case kJumpCommands:
+        at({kJumpCommandX[core.jumpCommand()], 11});
+        break;
+    case kJumpList:
+        if (selection >= core.jumpFirst() && selection < core.jumpFirst() + MenuCore::kJumpRows)
+            at({57, 36 + 16 * (selection - core.jumpFirst())}, true);
+        at({57, 36 + 16 * (core.jumpCursor() - core.jumpFirst())});
+        break;
+    case kSortOrders:
+        at(bagMark(core.espCursor(), core.espFirst()), true);
+        at({136, 50 + 16 * core.sortOrder()});
+        break;
     case kChooseTarget:
     case kUseMessage:
         if (core.target() != kWholeParty) {
@@ -154,6 +196,18 @@ void MenuScreen::drawShake(int offset) {
     DxDrawImage(offset, 0, shakeCopy_, 0);
     DxDrawImage(-offset, 0, shakeCopy_, 0);
     DxSetBlendMode(0, 0);
+}
+
+void MenuScreen::drawScrollBar(int first, int count) const {
+    WindowFrames* frames = Service<WindowFrames>::tryGet();
+    if (frames == nullptr) return;
+    // A small frame that moves down the right edge as the first row shown goes down the list.
+    constexpr int kTop = 30;
+    constexpr int kTravel = 144;
+    constexpr int kHeight = 40;
+    const int lastFirstRow = std::max((count + kListColumns - 1) / kListColumns - kListRows, 1);
+    const int y = kTop + kTravel * (first / kListColumns) / lastFirstRow;
+    frames->draw(270, y, 281, y + kHeight, 1);
 }
 
 void MenuScreen::captureBackdrop() {

@@ -40,6 +40,12 @@ private:
     void drawTargets(const MenuCore& core);
     void drawMember(const MenuCore& core);
     void drawBag(const MenuCore& core);
+    void drawEspStock(const MenuCore& core);
+    void drawMaterials(const MenuCore& core);
+    void drawJumpList(const MenuCore& core);
+    void drawCatalogue(const MenuCore& core);
+    // The scroll bar beside a list of `count` entries whose first shown entry is `first`.
+    void drawScrollBar(int first, int count) const;
     // The member's sprite as the ailments show it: walking when well, still with a shadow when
     // ill, tinted blue when fainted.
     void drawMemberSprite(int x, int y, int position, int frameCount) const;

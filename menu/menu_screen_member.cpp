@@ -1,6 +1,7 @@
 // The member page (the figures and the eleven slots) and the bag list with its commands and
 // scroll bar. Items that can be used outside battle are green on the pages where they can be
 // used, those that raise a level or the jump list purple.
+#include "menu/draw_colour.h"
 #include "menu/menu_core.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_text.h"
@@ -15,10 +16,6 @@
 #include <cstring>
 
 namespace {
-
-void brightness(RgbMultiplier c) {
-    DxSetDrawBrightness(c.red, c.green, c.blue);
-}
 
 // The colour of an item's name on a page where items can be used.
 RgbMultiplier usableColour(const ItemRecord& item) {
@@ -59,11 +56,11 @@ void MenuScreen::drawMember(const MenuCore& core) {
     text->drawNumber(110, 46, m[kMemberEspLevel]);
     if (core.state() == kMemberSlots) text->drawCodes(109, 12, 22, 1, ailmentWords(p).c_str());
 
-    brightness(kTextLabel);
+    drawIn(kTextLabel);
     text->drawText(58, 78, "HP");
     text->drawText(58, 110, "PP");
     for (int k = 0; k < 4; ++k) text->drawText(58, 146 + 16 * k, GameState::statName(k).c_str());
-    brightness(kTextPlain);
+    drawIn(kTextPlain);
     text->drawNumber(64, 86, m[kMemberHp]);
     text->drawText(72, 94, "/");
     text->drawNumber(80, 94, m[kMemberMaxHp]);
@@ -78,19 +75,18 @@ void MenuScreen::drawMember(const MenuCore& core) {
         if (slot.itemId == 0) continue;
         const ItemRecord& item = state_.itemAt(slot.itemId);
         const int y = 37 + 16 * s;
-        brightness(colours ? usableColour(item) : kTextPlain);
+        drawIn(colours ? usableColour(item) : kTextPlain);
         drawName(*text, 161, y, 10, item);
-        brightness(kTextPlain);
+        drawIn(kTextPlain);
         if (slot.value == kValueUnlimited) {
             text->drawText(241, y, "-");
         } else if (slot.value == kValueEspCard) {
             const int uses = state_.usesLeft(p, s, m[kMemberPp]);
             if (uses >= 0) {
                 const GameOptions* options = Service<GameOptions>::tryGet();
-                brightness(options != nullptr ? options->espCountColour
-                                              : GameOptions{}.espCountColour);
+                drawIn(options != nullptr ? options->espCountColour : GameOptions{}.espCountColour);
                 text->drawNumber(241, y, uses);
-                brightness(kTextPlain);
+                drawIn(kTextPlain);
             }
         } else if (slot.value >= 0) {
             text->drawNumber(241, y, slot.value);
@@ -106,11 +102,7 @@ void MenuScreen::drawBag(const MenuCore& core) {
         frames->draw(40, 5, 280, 239, 0);
         if (commands) frames->draw(125, 3, 278, 25, core.state() == kBagCommands ? 1 : 0);
     }
-    // The scroll bar: a small frame that moves down the right edge with the first row shown.
-    const int rows = kBagUsed / kListColumns;
-    const int firstRow = core.bagFirst() / kListColumns;
-    const int barTop = 30 + (184 - 40) * firstRow / (rows - kListRows);
-    if (frames != nullptr) frames->draw(270, barTop, 281, barTop + 40, 1);
+    drawScrollBar(core.bagFirst(), kBagUsed);
     if (text == nullptr) return;
     if (commands) {
         text->drawText(140, 10, menuSjis("つかう"));
@@ -125,9 +117,9 @@ void MenuScreen::drawBag(const MenuCore& core) {
         const ItemRecord& item = state_.itemAt(entry.itemId);
         const int x = 57 + 116 * (i % kListColumns);
         const int y = 36 + 16 * (i / kListColumns);
-        brightness(commands ? usableColour(item) : kTextPlain);
+        drawIn(commands ? usableColour(item) : kTextPlain);
         drawName(*text, x, y, kBagNameCells, item);
-        brightness(kTextPlain);
+        drawIn(kTextPlain);
         if (entry.value == kValueUnlimited) {
             text->drawText(x + kBagCountX + 8, y, "-");
         } else {

@@ -1,5 +1,6 @@
 // The party pages: the overview with the commands, ID cards, money, steps and play time, and
 // the target page of an item in use over the picture it was chosen on.
+#include "menu/draw_colour.h"
 #include "menu/menu_core.h"
 #include "menu/menu_screen.h"
 #include "menu/menu_text.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr int kWalkFrameTicks = 6; // a walking step of the sprites every 6 frames
-
-void brightness(RgbMultiplier c) {
-    DxSetDrawBrightness(c.red, c.green, c.blue);
-}
 
 } // namespace
 
@@ -101,9 +98,9 @@ void MenuScreen::drawOverview(const MenuCore& core) {
         if (idCards_[static_cast<size_t>(n)] != -1)
             DxDrawImage(231 + 6 * n, 151, idCards_[static_cast<size_t>(n)], 1);
     }
-    if (!anyCard) brightness(kTextGreyed);
+    if (!anyCard) drawIn(kTextGreyed);
     text->drawText(208, 150, "ID");
-    brightness(kTextPlain);
+    drawIn(kTextPlain);
     text->drawNumberField(208, 166, state_.progress[kMoney], 7, 0, 0, false);
     text->drawText(265, 166, "R");
 
@@ -123,10 +120,10 @@ void MenuScreen::drawTargets(const MenuCore& core) {
     if (WindowFrames* frames = Service<WindowFrames>::tryGet()) frames->draw(88, 38, 232, 198, 0);
     MessageSystem* text = Service<MessageSystem>::tryGet();
     if (text != nullptr) {
-        brightness(kTextLabel);
+        drawIn(kTextLabel);
         text->drawText(133, 45, "HP");
         text->drawText(183, 45, "PP");
-        brightness(kTextPlain);
+        drawIn(kTextPlain);
     }
     for (int p = 0; p < kPositions; ++p) {
         const PartyMember& m = state_.members[static_cast<size_t>(p)];

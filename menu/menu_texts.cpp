@@ -60,3 +60,43 @@ void MenuCore::useTexts() {
         itemHelp(use_.itemId);
     }
 }
+
+void MenuCore::espTexts() {
+    itemHelp(state_game_.espStock[static_cast<size_t>(esp_.cursor)].itemId);
+}
+
+void MenuCore::sortOrderTexts() {
+    static constexpr const char* kHelp[kSortOrderCount] = {
+        "てきとうに＿ならべかえます",
+        "しょうひPPが＿おおきいじゅんに＿ならべかえます",
+        "ぶんるいごとに＿ならべかえます",
+        "こうげきりょくが＿つよいじゅんに＿ならべかえます",
+        "こうかはんいごとに＿ならべかえます",
+        "あいうえおじゅんに＿ならべかえます",
+        "ストックしている＿かずで＿ならべかえます",
+        "しゅどうで＿ならべかえを＿します"};
+    help_ = menuCodes(kHelp[sortOrder_]);
+}
+
+void MenuCore::materialTexts() {
+    help_ = menuCodes("あつめた＿ざいりょうを＿ひょうじしています");
+}
+
+void MenuCore::jumpTexts() {
+    static constexpr const char* kHelp[] = {"ロングジャンプで＿していのばしょに＿いどうします",
+                                            "ロングジャンプでの＿いどうさきを＿とうろくします",
+                                            "リストの＿へんしゅうを＿します"};
+    help_ = menuCodes(kHelp[jumpCommand_]);
+}
+
+void MenuCore::catalogueTexts() {
+    const auto& list = state_game_.catalogue;
+    const int id = list.empty() ? 0 : list[static_cast<size_t>(catalogue_.cursor)];
+    if (state_game_.itemAt(id).words[kItemFieldEffect] == field_effect::kCatalogue) {
+        help_ = menuCodes("いま＿あなたが＿みているもの");
+    } else if (state_game_.seenInCatalogue(id)) {
+        itemHelp(id);
+    } else {
+        help_.clear();
+    }
+}

@@ -98,6 +98,9 @@ public:
     void sortEsp(int order);
     // The menu's "おまかせ": name, then AP, then kind.
     void sortEspAuto();
+    // Opens an empty entry at `index` of the ESP stock, moving the entries from there one on;
+    // only when the last entry is empty (false otherwise, and nothing moves).
+    bool insertEspGap(int index);
 
     // Carrying. add*: the entry index used, or -1 when there is no room (or the id is invalid).
     int addItem(int itemId);
@@ -130,6 +133,8 @@ public:
     // Catalogue.
     void buildCatalogue();
     void updateCatalogue();
+    // Whether the party has ever held the item (its catalogue flag).
+    bool seenInCatalogue(int id) const;
 
     int presentCount() const;
     const ItemRecord& itemAt(int id) const { return items.at(id); }

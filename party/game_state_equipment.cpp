@@ -214,6 +214,16 @@ void GameState::sortEspAuto() {
     sortEsp(2);
 }
 
+bool GameState::insertEspGap(int index) {
+    if (index < 0 || index >= kEspEntries) return false;
+    const EspEntry& last = espStock[kEspEntries - 1];
+    if (last.itemId != 0 || last.value >= 0) return false;
+    for (int i = kEspEntries - 1; i > index; --i)
+        espStock[static_cast<size_t>(i)] = espStock[static_cast<size_t>(i - 1)];
+    espStock[static_cast<size_t>(index)] = EspEntry{0, -1};
+    return true;
+}
+
 void GameState::discardBagEntry(int index) {
     if (index < 0 || index >= kBagUsed) return;
     bag[static_cast<size_t>(index)] = BagEntry{};

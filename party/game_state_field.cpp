@@ -233,3 +233,7 @@ void GameState::updateCatalogue() {
     flags_.set(kCatalogueFlagBase + item::kWaitCommand, 1);
     progress[kMaxMoney] = std::max(progress[kMaxMoney], progress[kMoney]);
 }
+
+bool GameState::seenInCatalogue(int id) const {
+    return id >= 1 && id < ItemTable::kCount && flags_.test(kCatalogueFlagBase + id) != 0;
+}

@@ -31,6 +31,9 @@ void SceneLinks::returnToField() {
 void SceneLinks::closeCampMenu() {
     notYetAvailable("field");
 }
+void SceneLinks::longJump(int, int, int) {
+    notYetAvailable("field");
+}
 void SceneLinks::openTitle(int) {
     notYetAvailable("title");
 }

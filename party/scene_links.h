@@ -29,6 +29,9 @@ public:
     // Back to the field from the camp menu: the field takes in what the menu changed (which
     // pages of its events are in force, where one may walk).
     virtual void closeCampMenu();
+    // A long jump from the camp menu's jump list (after the menu has closed): the screen wipes
+    // and the party arrives at that map and tile.
+    virtual void longJump(int map, int x, int y);
     // The title screen (after a defeat or a wipe-out); `form` as the title's open takes it.
     virtual void openTitle(int form);
     // A fresh game from its first place (the title's new game, giving up after a defeat).

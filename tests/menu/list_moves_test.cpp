@@ -25,16 +25,23 @@ TEST(ListMoves, EachButtonWithinTheList) {
         int expectedCursor, expectedFirst;
     };
     const Case cases[] = {
-        {0, 0, 64, "down", 2, 0},     {62, 42, 64, "down", 62, 42}, // no row below: stays
+        {0, 0, 64, "down", 2, 0},
+        {62, 42, 64, "down", 62, 42}, // no row below: stays
         {61, 42, 64, "down", 63, 42}, // the row below holds the last entry
         {1, 0, 64, "up", 1, 0},       // the top row: stays
-        {2, 0, 64, "up", 0, 0},       {1, 0, 64, "right", 2, 0}, // right runs on into the next row
-        {2, 0, 64, "left", 1, 0},     {63, 42, 64, "right", 63, 42}, // the last entry
-        {0, 0, 64, "left", 0, 0},     {21, 0, 64, "down", 23, 2},    // past the screen: the view
-                                                                     // scrolls one row
-        {5, 0, 64, "R", 27, 6},       {50, 42, 64, "R", 63, 42},     // fewer than 22 left: the last
-                                                                     // entry
-        {30, 12, 64, "L", 8, 8},      {10, 0, 64, "L", 0, 0},        {42, 42, 64, "up", 40, 40},
+        {2, 0, 64, "up", 0, 0},
+        {1, 0, 64, "right", 2, 0}, // right runs on into the next row
+        {2, 0, 64, "left", 1, 0},
+        {63, 42, 64, "right", 63, 42}, // the last entry
+        {0, 0, 64, "left", 0, 0},
+        {21, 0, 64, "down", 23, 2}, // past the screen: the view
+                                    // scrolls one row
+        {5, 0, 64, "R", 27, 6},
+        {50, 42, 64, "R", 63, 42}, // fewer than 22 left: the last
+                                   // entry
+        {30, 12, 64, "L", 8, 8},
+        {10, 0, 64, "L", 0, 0},
+        {42, 42, 64, "up", 40, 40},
     };
     for (const Case& c : cases) {
         ListPlace place{c.cursor, c.first};

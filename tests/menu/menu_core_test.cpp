@@ -16,9 +16,11 @@
 namespace {
 
 enum Item : int {
-    kSalve = 1,   // heals 40 HP from the bag
-    kKnife = 10,  // a weapon of kind 103
-    kMapItem = 32 // the area map
+    kSalve = 1,    // heals 40 HP from the bag
+    kKnife = 10,   // a weapon of kind 103
+    kMapItem = 32, // the area map
+    kBook = 36,
+    kFireCard = 302
 };
 
 class RecordingMenu : public MenuAudio, public MenuView {
@@ -162,6 +164,179 @@ TEST_F(MenuCoreTest, SquareShortSwitchesThePageModeAndHeldTakesTheItemOff) {
     EXPECT_EQ(menu.notices,
               std::vector<std::string>{"だいじな＿のうりょくなので＿はずすことは＿できません!"});
     EXPECT_EQ(menu.sounds.back(), sound::kRefused);
+}
+
+TEST_F(MenuCoreTest, AnEspCardTakenOffGoesBackFromTheStock) {
+    define(kFireCard, "ファイア", 302, -64, {{kItemPpCost, 6}});
+    state.equipment[0][2] = {kFireCard, kValueEspCard};
+    for (int i = 0; i < 3; ++i) press(&MenuButtons::down);
+    press(&MenuButtons::confirm); // ESP, みなみ
+    press(&MenuButtons::confirm);
+    ASSERT_EQ(core.state(), kEspSlots);
+    press(&MenuButtons::down);
+    press(&MenuButtons::down);
+    holdSquare(MenuCore::kSquareHoldFrames);
+    EXPECT_EQ(state.equipment[0][2].itemId, 0);
+    EXPECT_EQ(state.espStock[0].itemId, kFireCard);
+    EXPECT_EQ(state.espStock[0].value, 1);
+    press(&MenuButtons::confirm);
+    ASSERT_EQ(core.state(), kEspForSlot);
+    EXPECT_EQ(core.page(), MenuPage::EspStock);
+    press(&MenuButtons::confirm);
+    EXPECT_EQ(core.state(), kEspSlots);
+    EXPECT_EQ(state.equipment[0][2].itemId, kFireCard);
+    EXPECT_EQ(state.espStock[0].value, 0); // the entry stays, greyed, with no copies left
+    EXPECT_EQ(menu.sounds.back(), sound::kConfirm);
+    // No copies left: refused with the sound alone.
+    press(&MenuButtons::down);
+    press(&MenuButtons::confirm);
+    press(&MenuButtons::confirm);
+    EXPECT_EQ(menu.sounds.back(), sound::kRefused);
+    EXPECT_TRUE(menu.notices.empty());
+}
+
+TEST_F(MenuCoreTest, TheEspStockSortsByTheChosenOrder) {
+    define(kFireCard, "ファイア", 302, -64, {{kItemPpCost, 6}});
+    define(kFireCard + 1, "アイス", 303, -64, {{kItemPpCost, 9}});
+    state.espStock[0] = {kFireCard, 1};
+    state.espStock[1] = {kFireCard + 1, 2};
+    for (int i = 0; i < 3; ++i) press(&MenuButtons::down);
+    press(&MenuButtons::confirm);
+    press(&MenuButtons::confirm);
+    press(&MenuButtons::confirm); // the stock for slot 0
+    MenuInput square;
+    square.squarePressed = true;
+    frame(square);
+    ASSERT_EQ(core.state(), kSortOrders);
+    press(&MenuButtons::down); // しょうひPP
+    EXPECT_EQ(help(), "しょうひPPが＿おおきいじゅんに＿ならべかえます");
+    press(&MenuButtons::confirm);
+    EXPECT_EQ(state.espStock[0].itemId, kFireCard + 1);
+    EXPECT_EQ(core.state(), kSortOrders);
+    press(&MenuButtons::cancel);
+    EXPECT_EQ(core.state(), kEspForSlot);
+}
+
+TEST_F(MenuCoreTest, MaterialsShowTheHeldOrAllWithSquare) {
+    for (int i = 0; i < 4; ++i) press(&MenuButtons::down);
+    press(&MenuButtons::confirm); // ざいりょう
+    ASSERT_EQ(core.state(), kMaterialsHeld);
+    EXPECT_EQ(core.page(), MenuPage::Materials);
+    press(&MenuButtons::down);
+    press(&MenuButtons::right);
+    EXPECT_EQ(core.materialCursor(), 3);
+    for (int i = 0; i < 12; ++i) press(&MenuButtons::down);
+    EXPECT_EQ(core.materialCursor(), 19); // no wrapping past the last row
+    MenuInput square;
+    square.squarePressed = true;
+    frame(square);
+    EXPECT_EQ(core.state(), kMaterialsAll);
+    frame(square);
+    EXPECT_EQ(core.state(), kMaterialsHeld);
+    press(&MenuButtons::cancel);
+    EXPECT_EQ(core.state(), kRoot);
+}
+
+// Opens the jump list with the given command, where the party may register and teleport.
+class JumpListTest : public MenuCoreTest {
+protected:
+    void openJumpList(int command) {
+        state.progress[kStateBits] = kStateJumpRegisterAllowed;
+        state.progress[kJumpSlotsMax] = 2;
+        for (int i = 0; i < 6; ++i) press(&MenuButtons::down);
+        press(&MenuButtons::confirm); // JUMP
+        ASSERT_EQ(core.state(), kJumpCommands);
+        for (int i = 0; i < command; ++i) press(&MenuButtons::right);
+        press(&MenuButtons::confirm);
+        ASSERT_EQ(core.state(), kJumpList);
+    }
+};
+
+TEST_F(JumpListTest, RegisteringStoresThePlaceAndSaysWhere) {
+    world.field.place = toSjis("しまのだいち");
+    world.field.x = 120;
+    world.field.y = 171;
+    state.progress[kMapId] = 34;
+    openJumpList(MenuCore::kRegister);
+    press(&MenuButtons::down);
+    press(&MenuButtons::confirm);
+    EXPECT_EQ(state.jumpPoints[1].mapId, 34);
+    EXPECT_EQ(state.jumpPoints[1].x, 120);
+    EXPECT_EQ(menu.notices, std::vector<std::string>{"2ばんに＿とうろくしました。"});
+    EXPECT_EQ(core.state(), kJumpCommands);
+    EXPECT_EQ(core.jumpCommand(), MenuCore::kTeleport);
+}
+
+TEST_F(JumpListTest, TheCursorStaysWithinTheUsablePoints) {
+    openJumpList(MenuCore::kExchange);
+    for (int i = 0; i < 3; ++i) press(&MenuButtons::down);
+    EXPECT_EQ(core.jumpCursor(), 0); // 0, 1, 2 and round again
+    press(&MenuButtons::up);
+    EXPECT_EQ(core.jumpCursor(), 2);
+}
+
+TEST_F(JumpListTest, TeleportingLeavesTheMenuForThePoint) {
+    state.jumpPoints[0].mapId = 35;
+    state.jumpPoints[0].x = 100;
+    state.jumpPoints[0].y = 91;
+    openJumpList(MenuCore::kTeleport);
+    press(&MenuButtons::down);
+    press(&MenuButtons::confirm); // point 1 is not registered: a shake
+    EXPECT_TRUE(links.calls.empty());
+    EXPECT_GT(core.shake(), 0);
+    press(&MenuButtons::up);
+    press(&MenuButtons::confirm);
+    EXPECT_EQ(links.calls, (std::vector<std::string>{"menu closed", "long jump 35 100 91"}));
+    EXPECT_EQ(menu.sounds.back(), sound::kWarp);
+    EXPECT_TRUE(core.jumpedAway());
+}
+
+TEST_F(JumpListTest, ForbiddenCommandsShake) {
+    state.progress[kStateBits] = kStateTeleportForbidden;
+    for (int i = 0; i < 6; ++i) press(&MenuButtons::down);
+    press(&MenuButtons::confirm);
+    press(&MenuButtons::confirm); // テレポート, forbidden here
+    EXPECT_EQ(core.state(), kJumpCommands);
+    EXPECT_GT(core.shake(), 0);
+    press(&MenuButtons::right);
+    press(&MenuButtons::confirm); // とうろく, not allowed here
+    EXPECT_EQ(core.state(), kJumpCommands);
+    press(&MenuButtons::right);
+    press(&MenuButtons::confirm); // いれかえ always
+    EXPECT_EQ(core.state(), kJumpList);
+}
+
+TEST_F(MenuCoreTest, TheCatalogueNamesOnlyWhatWasSeen) {
+    define(kBook, "ずかん", 4, 999,
+           {{kItemFieldEffect, field_effect::kCatalogue}, {kItemSound, 5}});
+    state.buildCatalogue();
+    state.bag[0] = {kBook, kValueUnlimited};
+    state.updateCatalogue();
+    press(&MenuButtons::down);
+    press(&MenuButtons::confirm);
+    press(&MenuButtons::confirm);
+    press(&MenuButtons::confirm); // つかう on the book
+    ASSERT_EQ(core.state(), kCatalogue);
+    EXPECT_EQ(state.bag[0].itemId, kBook); // nothing spent
+    // In name order: くすり (never held), ずかん, ナイフ, ちず and the ability after them.
+    ASSERT_GE(state.catalogue.size(), 3u);
+    EXPECT_EQ(state.catalogue[0], kSalve);
+    EXPECT_EQ(help(), ""); // unseen: no description
+    MenuInput detail;
+    detail.buttons.detail = true;
+    frame(detail);
+    EXPECT_EQ(core.detailItem(), -1);
+    press(&MenuButtons::right);
+    EXPECT_EQ(help(), "いま＿あなたが＿みているもの");
+    frame(detail);
+    EXPECT_EQ(core.detailItem(), kBook);
+    MenuInput square;
+    square.squarePressed = true;
+    frame(square);
+    EXPECT_TRUE(core.showUnseen());
+    EXPECT_EQ(menu.sounds.back(), sound::kTakeOff);
+    press(&MenuButtons::cancel);
+    EXPECT_EQ(core.state(), kRoot);
 }
 
 TEST_F(MenuCoreTest, DiscardingAsksNothing) {

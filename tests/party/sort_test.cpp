@@ -91,6 +91,21 @@ TEST(KanaCompare, VoicingMarksAndSpecialCodes) {
     }
 }
 
+TEST_F(Sorting, AGapOpensInTheEspStockOnlyWhileTheLastEntryIsEmpty) {
+    espAt(0) = {kFire, 2};
+    espAt(1) = {kThunder, 0};
+    ASSERT_TRUE(state.insertEspGap(1));
+    EXPECT_EQ(espAt(0).itemId, kFire);
+    EXPECT_EQ(espAt(1).itemId, 0);
+    EXPECT_EQ(espAt(1).value, -1);
+    EXPECT_EQ(espAt(2).itemId, kThunder); // kept with its count of 0
+    EXPECT_EQ(espAt(2).value, 0);
+    espAt(kEspEntries - 1) = {kHeal, 1}; // a full stock has no room to move on
+    EXPECT_FALSE(state.insertEspGap(0));
+    EXPECT_EQ(espAt(0).itemId, kFire);
+    EXPECT_FALSE(state.insertEspGap(kEspEntries));
+}
+
 TEST_F(Sorting, CatalogueListsItemsByNameAndSkipsAbilities) {
     for (int id = 1; id < ItemTable::kCount; ++id)
         if (id > 40 && id != 501) state.items.edit(id).words[kItemKind] = 0;

@@ -42,6 +42,10 @@ public:
     void openRecords() override { calls.push_back("records"); }
     void returnToField() override { calls.push_back("field"); }
     void closeCampMenu() override { calls.push_back("menu closed"); }
+    void longJump(int map, int x, int y) override {
+        calls.push_back("long jump " + std::to_string(map) + " " + std::to_string(x) + " " +
+                        std::to_string(y));
+    }
     void openTitle(int form) override { calls.push_back("title " + std::to_string(form)); }
     void startNewGame() override { calls.push_back("new game"); }
     void openLoadList() override { calls.push_back("load list"); }
