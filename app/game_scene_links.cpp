@@ -50,6 +50,16 @@ void GameSceneLinks::openCampMenu() {
     setMode(GameMode::Menu);
 }
 
+void GameSceneLinks::openRecords() {
+    MenuScene* menu = Service<MenuScene>::tryGet();
+    if (menu == nullptr) {
+        SceneLinks::openRecords();
+        return;
+    }
+    menu->openRecords();
+    setMode(GameMode::Menu);
+}
+
 void GameSceneLinks::closeCampMenu() {
     if (FieldScene* field = Service<FieldScene>::tryGet()) {
         field->activatePages(false);

@@ -18,6 +18,8 @@ public:
     // for what the menu changed.
     void openCampMenu() override;
     void closeCampMenu() override;
+    // The records page in the camp menu's scene; the script goes on when the field runs again.
+    void openRecords() override;
     // The wipe, then the map of the jump point with the cut-in.
     void longJump(int map, int x, int y) override;
     // Until the title screen is in the game, a new game as the title's NEW_GAME would start it

@@ -38,6 +38,7 @@ struct MenuStateTable {
         {kJumpCommands, MenuPage::JumpList, "JUMP", &C::jumpCommandsInput, &C::jumpTexts},
         {kJumpList, MenuPage::JumpList, "JUMP", &C::jumpListInput, &C::jumpTexts},
         {kCatalogue, MenuPage::Catalogue, "カタログ", &C::catalogueInput, &C::catalogueTexts},
+        {kRecords, MenuPage::Records, "じょうほう", &C::recordsInput, &C::recordsTexts},
     }};
 
     static constexpr bool inStateOrder() {
@@ -61,18 +62,29 @@ MenuPage MenuCore::page() const {
 
 void MenuCore::openFromField(const std::string& placeName) {
     placeName_ = encodeStoredText(placeName);
+    resetForOpening();
+    enter(kRoot);
+    updateTexts();
+}
+
+void MenuCore::openRecords() {
+    resetForOpening();
+    enter(kRecords);
+    updateTexts();
+}
+
+void MenuCore::resetForOpening() {
     selection_ = -1;
     shake_ = 0;
     squareFrames_ = 0;
     jumpedAway_ = false;
+    messageTimer_ = 0;
+    detailItem_ = -1;
+    // The cursors stay where the last visit left them, within what the party has now.
     if (jumpCursor_ > state_game_.progress[kJumpSlotsMax]) {
         jumpCursor_ = 0;
         jumpFirst_ = 0;
     }
-    messageTimer_ = 0;
-    detailItem_ = -1;
-    enter(kRoot);
-    updateTexts();
 }
 
 void MenuCore::enter(MenuState s) {
@@ -414,4 +426,13 @@ void MenuCore::jumpListInput(const MenuInput& in) {
         }
         return;
     }
+}
+
+// ---- Records
+// -------------------------------------------------------------------------------------
+
+void MenuCore::recordsInput(const MenuInput& in) {
+    if (!in.buttons.cancel) return;
+    playSound(sound::kMenuBack);
+    leave();
 }

@@ -66,6 +66,8 @@ public:
     // The camp menu from the field: the root with the place name (Shift-JIS) as help. The
     // cursors stay where the last visit left them.
     void openFromField(const std::string& placeName);
+    // The records page, opened by a script; × leaves the menu.
+    void openRecords();
     // One frame of input (the screen draws before and after it).
     void input(const MenuInput& in);
     // The texts of the current state, set after the input of each frame.
@@ -126,6 +128,7 @@ private:
     friend struct MenuStateTable;
 
     void enter(MenuState s);
+    void resetForOpening();
     void refuse(); // the shake, no words
     void refuseWith(const char* reasonUtf8);
     void leave();
@@ -149,6 +152,7 @@ private:
     void jumpCommandsInput(const MenuInput& in);
     void jumpListInput(const MenuInput& in);
     void catalogueInput(const MenuInput& in);
+    void recordsInput(const MenuInput& in);
 
     // Helpers.
     static int wrap(int value, int count) { return ((value % count) + count) % count; }
@@ -172,6 +176,7 @@ private:
     void materialTexts();
     void jumpTexts();
     void catalogueTexts();
+    void recordsTexts();
 
     GameState& state_game_;
     SceneLinks& links_;

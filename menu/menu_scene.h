@@ -21,6 +21,8 @@ public:
     void loadStartUp();
     // The camp menu from the field (the scene links then switch to the menu mode).
     void openFromField();
+    // The records page a script opens.
+    void openRecords() { core_.openRecords(); }
     // The per-frame operation while the game is in the menu mode.
     void frame();
 

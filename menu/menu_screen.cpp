@@ -86,6 +86,9 @@ void MenuScreen::drawPage(const MenuCore& core) {
     case MenuPage::Catalogue:
         drawCatalogue(core);
         break;
+    case MenuPage::Records:
+        drawRecords(core);
+        break;
     case MenuPage::Targets:
         drawTargets(core);
         break;

@@ -44,6 +44,7 @@ private:
     void drawMaterials(const MenuCore& core);
     void drawJumpList(const MenuCore& core);
     void drawCatalogue(const MenuCore& core);
+    void drawRecords(const MenuCore& core);
     // The scroll bar beside a list of `count` entries whose first shown entry is `first`.
     void drawScrollBar(int first, int count) const;
     // The member's sprite as the ailments show it: walking when well, still with a shadow when

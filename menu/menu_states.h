@@ -12,6 +12,7 @@ enum class MenuPage : int {
     Materials, // the crafting materials
     JumpList,  // the long-jump points
     Catalogue, // every item, by name, those seen named
+    Records,   // the party's records
 };
 
 // The states, in the order of the table's rows. The file list, shops, repair and crafting
@@ -39,5 +40,6 @@ enum MenuState : int {
     kJumpCommands,       // JUMP: テレポート / とうろく / いれかえ
     kJumpList,           // the point to jump to, register or exchange
     kCatalogue,          // the catalogue opened by its item
+    kRecords,            // the records page a script opens
     kMenuStateCount
 };

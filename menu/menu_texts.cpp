@@ -100,3 +100,7 @@ void MenuCore::catalogueTexts() {
         help_.clear();
     }
 }
+
+void MenuCore::recordsTexts() {
+    help_ = menuCodes("おまえの＿やったことは＿まるっと＿ぜんぶ＿おみとおしだ。");
+}

@@ -117,6 +117,18 @@ TEST_F(DamagedFolder, ABattleNamesItsDamagedEnemyPictureAndSong) {
         "--frames 60 --battle 1");
 }
 
+// The camp menu opened after the town's opening talk, and the area map used from the bag.
+TEST_F(DamagedFolder, TheCampMenuNamesItsDamagedPictures) {
+    const fs::path script = dir_ / "menu.txt";
+    std::ofstream(script) << "40 hold X 2\n60 hold X 2\n80 hold X 2\n100 hold X 2\n"
+                             "130 hold Z 2\n140 hold Down 1\n146 hold X 1\n150 hold X 1\n"
+                             "154 hold X 1\n";
+    expectLines({{"system/idcard.png", Damage::Garbage,
+                  "is not a picture of seven 6 x 8 card icons; the ID cards are not drawn"},
+                 {"img/arcmap.png", Damage::Remove, "is missing"}},
+                "--frames 170 --script '" + script.string() + "' -- --new-game --bag 32");
+}
+
 TEST_F(DamagedFolder, ACutShortScriptNamesTheSectionItLacks) {
     expectLines({{"map/town.scr", Damage::OneByte,
                   "has no section *0; the events that start it do "

@@ -339,6 +339,16 @@ TEST_F(MenuCoreTest, TheCatalogueNamesOnlyWhatWasSeen) {
     EXPECT_EQ(core.state(), kRoot);
 }
 
+TEST_F(MenuCoreTest, TheRecordsPageLeavesWithCross) {
+    core.openRecords();
+    EXPECT_EQ(core.state(), kRecords);
+    EXPECT_EQ(title(), "じょうほう");
+    frame();
+    EXPECT_EQ(core.state(), kRecords);
+    press(&MenuButtons::cancel);
+    EXPECT_EQ(links.calls, std::vector<std::string>{"menu closed"});
+}
+
 TEST_F(MenuCoreTest, DiscardingAsksNothing) {
     state.bag[0] = {kKnife, 20};
     press(&MenuButtons::down);
