@@ -43,28 +43,31 @@ std::vector<int> groundLayer(const std::string& text) {
     return tiles;
 }
 
-// Every object of the map with its name and tile (the events layer).
+// Every object of the map with its name and tile (the events layer). An object begins with its
+// "id"; its own name is the first after that, its x and y follow its properties.
 std::vector<Place> places(const std::string& text) {
     std::vector<Place> found;
     const size_t layer = text.find("\"objects\"");
     if (layer == std::string::npos) return found;
-    size_t at = layer;
-    auto number = [&](const char* key, size_t from, size_t limit) {
+    auto valueAfter = [&](const char* key, size_t from, size_t limit) {
         const size_t k = text.find(key, from);
-        if (k == std::string::npos || k > limit) return -1;
-        return static_cast<int>(std::atof(text.c_str() + text.find(':', k) + 1));
+        if (k == std::string::npos || k > limit) return -1.0;
+        return std::atof(text.c_str() + text.find(':', k) + 1);
     };
-    while ((at = text.find("\"name\"", at)) != std::string::npos) {
-        // An object's own name comes after its properties; its x and y follow it.
-        const size_t open = text.find('"', text.find(':', at) + 1);
-        const size_t close = text.find('"', open + 1);
-        const std::string name = text.substr(open + 1, close - open - 1);
-        const size_t next = std::min(text.find("\"name\"", close), text.size());
-        const int x = number("\"x\"", close, next);
-        const int y = number("\"y\"", close, next);
-        if (x >= 0 && y >= 0 && name.find('.') == std::string::npos && name != "event")
-            found.push_back({name, x / kTile, y / kTile});
-        at = close;
+    size_t at = text.find("\"id\"", layer);
+    while (at != std::string::npos) {
+        const size_t next = std::min(text.find("\"id\"", at + 1), text.size());
+        const size_t key = text.find("\"name\"", at);
+        if (key < next) {
+            const size_t open = text.find('"', text.find(':', key) + 1);
+            const size_t close = text.find('"', open + 1);
+            const double x = valueAfter("\"x\"", close, next);
+            const double y = valueAfter("\"y\"", close, next);
+            if (x >= 0 && y >= 0)
+                found.push_back({text.substr(open + 1, close - open - 1),
+                                 static_cast<int>(x) / kTile, static_cast<int>(y) / kTile});
+        }
+        at = next < text.size() ? next : std::string::npos;
     }
     return found;
 }
