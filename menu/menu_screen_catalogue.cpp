@@ -14,7 +14,7 @@
 namespace {
 
 constexpr RgbMultiplier kUnseen{110, 110, 140};
-constexpr int kNameCells = 13;
+constexpr int kNameCells = 11; // clear of the scroll bar
 
 } // namespace
 
@@ -39,7 +39,7 @@ void MenuScreen::drawCatalogue(const MenuCore& core) {
         drawIn(seen ? kTextPlain : kUnseen);
         const std::string name(item.name, strnlen(item.name, sizeof item.name));
         text->drawCodes(57 + 116 * (i % kListColumns), 36 + 16 * (i / kListColumns), kNameCells, 1,
-                        name.substr(0, kNameCells).c_str());
+                        name.c_str());
         drawIn(kTextPlain);
     }
 }

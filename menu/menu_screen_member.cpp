@@ -25,16 +25,17 @@ RgbMultiplier usableColour(const ItemRecord& item) {
     return effect > field_effect::kNone ? kTextUsable : kTextPlain;
 }
 
-// The name, cut at `cells` glyphs so that it never runs into the figure beside it.
+// The name in at most `cells` cells of one line, so that it never runs into the figure beside
+// it (the message system cuts what does not fit).
 void drawName(MessageSystem& text, int x, int y, int cells, const ItemRecord& item) {
     const std::string codes(item.name, strnlen(item.name, sizeof item.name));
-    text.drawCodes(x, y, cells, 1, codes.substr(0, static_cast<size_t>(cells)).c_str());
+    text.drawCodes(x, y, cells, 1, codes.c_str());
 }
 
-// Where a bag entry's count sits in its column: two digits ending 8 pixels short of the next
-// column, the name's room before it.
-constexpr int kBagNameCells = 11;
-constexpr int kBagCountX = 92;
+// Where a bag entry's count sits in its column: two digits ending 20 pixels short of the next
+// column (the right column's clear of the scroll bar), the name's room before it.
+constexpr int kBagNameCells = 9;
+constexpr int kBagCountX = 80;
 
 } // namespace
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kNameCells = 11;
-constexpr int kCountX = 100; // the copies' digit, from the entry's x
+constexpr int kNameCells = 10;
+constexpr int kCountX = 88; // the copies' digit, from the entry's x, clear of the scroll bar
 
 } // namespace
 
@@ -37,7 +37,7 @@ void MenuScreen::drawEspStock(const MenuCore& core) {
         const int y = 36 + 16 * (i / kListColumns);
         drawIn(entry.value > 0 ? kTextPlain : kTextGreyed);
         const std::string name(item.name, strnlen(item.name, sizeof item.name));
-        text->drawCodes(x, y, kNameCells, 1, name.substr(0, kNameCells).c_str());
+        text->drawCodes(x, y, kNameCells, 1, name.c_str());
         text->drawNumberField(x + kCountX, y, entry.value, 1, 9, 0, false);
         drawIn(kTextPlain);
     }

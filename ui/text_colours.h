@@ -19,5 +19,5 @@ inline constexpr RgbMultiplier kEspCountBright{0, 255, 255};
 // The camp menu: items that can be used outside battle, the items that raise a level or the
 // jump list, and the labels of the figures (HP, PP, the four stats).
 inline constexpr RgbMultiplier kTextUsable{96, 224, 96};
-inline constexpr RgbMultiplier kTextLevelItem{224, 150, 255};
+inline constexpr RgbMultiplier kTextLevelItem{232, 172, 255};
 inline constexpr RgbMultiplier kTextLabel{96, 224, 255};

@@ -59,7 +59,8 @@ void runMenuFrames(benchmark::State& run, Page page) {
         for (PartyMember& m : state.members) m[kMemberPresent] = 1;
         state.ailments[1].bytes[kAilmentFainted] = 1;
         state.ailments[2].bytes[kAilmentPoisoned] = 1;
-        for (int i = 0; i < kBagUsed; ++i) state.bag[static_cast<size_t>(i)] = {static_cast<int16_t>(1 + i % 23), 3};
+        for (int i = 0; i < kBagUsed; ++i)
+            state.bag[static_cast<size_t>(i)] = {static_cast<int16_t>(1 + i % 23), 3};
         state.recomputeStats();
 
         MessageSystem messages;

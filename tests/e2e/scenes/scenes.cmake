@@ -97,3 +97,16 @@ nl_add_e2e_scene(NAME camp_menu SCRIPT scripts/camp_menu.txt FRAMES 180 SHOTS 14
 # with the words of the heal in the help line (416), and the bag again, the salve spent (450).
 nl_add_e2e_scene(NAME camp_menu_heal SCRIPT scripts/camp_menu_heal.txt FRAMES 450
                  SHOTS 394 400 410 416 450 ARGS --battle 1 --members 1 --bag 2)
+
+# The camp menu's stock pages (the run puts the catalogue, the map and a salve in the bag): the
+# ESP stock with the card みなみ took off (205) and its sort window on しょうひPP (225), the
+# materials held (255) and all twenty (265), the jump list in the town, where neither teleporting
+# nor registering is allowed (286), and the catalogue with the unseen items shown dim (340).
+nl_add_e2e_scene(NAME camp_menu_pages SCRIPT scripts/camp_menu_pages.txt FRAMES 340
+                 SHOTS 205 225 255 265 286 340 ARGS --new-game --bag 36,32,2)
+
+# The camp menu with 32 items in the bag: みなみ's page with her slots and figures (150), the bag
+# a screen down with its scroll bar moved (178) and the details of an entry under △ (194).
+nl_add_e2e_scene(NAME camp_menu_bag SCRIPT scripts/camp_menu_bag.txt FRAMES 194
+                 SHOTS 150 178 194
+                 ARGS --new-game --bag 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32)
