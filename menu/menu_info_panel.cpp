@@ -39,8 +39,7 @@ void signedNumber(MessageSystem& text, int x, int y, int value) {
 } // namespace
 
 void MenuScreen::drawInfoPanel(int itemId) const {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     if (frames != nullptr) frames->draw(60, 24, 260, 200, 0);
     if (text == nullptr) return;
     if (itemId == 0) {

@@ -25,6 +25,7 @@ void MenuScene::openFromField() {
 }
 
 void MenuScene::frame() {
+    // Without input (a test of the pictures) the menu runs as if no button were pressed.
     Input* input = Service<Input>::tryGet();
     MenuInput in;
     if (input != nullptr) {
@@ -55,5 +56,5 @@ void MenuScene::notice(const std::string& utf8) {
 }
 
 void MenuScene::forgetRepeats() {
-    if (Input* input = Service<Input>::tryGet()) input->resetRepeat();
+    if (Input* input = Service<Input>::tryGet()) input->resetRepeat(); // none: nothing repeats
 }

@@ -47,6 +47,11 @@ Mark targetMark(int position) {
 
 } // namespace
 
+MenuPieces menuPieces() {
+    return {Service<WindowFrames>::tryGet(), Service<MessageSystem>::tryGet(),
+            Service<HandCursor>::tryGet()};
+}
+
 MenuScreen::MenuScreen(const GameState& state, const WalkingSprites& sprites)
     : state_(state), sprites_(sprites) {
     idCards_.fill(-1);
@@ -99,7 +104,7 @@ void MenuScreen::drawPage(const MenuCore& core) {
 }
 
 void MenuScreen::drawCursor(const MenuCore& core) {
-    HandCursor* hand = Service<HandCursor>::tryGet();
+    HandCursor* hand = menuPieces().hand;
     if (hand == nullptr) return;
     auto at = [&](Mark m, bool still = false, bool faded = false) {
         hand->draw(m.x, m.y, still, faded);
@@ -179,8 +184,7 @@ void MenuScreen::drawCursor(const MenuCore& core) {
 
 void MenuScreen::drawTextBoxes(const MenuCore& core) {
     if (core.state() == kAreaMapShown) return;
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     if (frames != nullptr) {
         frames->draw(38, 0, 104, 22, 0);
         frames->draw(37, 216, 283, 239, 0);
@@ -202,7 +206,7 @@ void MenuScreen::drawShake(int offset) {
 }
 
 void MenuScreen::drawScrollBar(int first, int count) const {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
+    WindowFrames* frames = menuPieces().frames;
     if (frames == nullptr) return;
     // A small frame that moves down the right edge as the first row shown goes down the list.
     constexpr int kTop = 30;
@@ -214,8 +218,7 @@ void MenuScreen::drawScrollBar(int first, int count) const {
 }
 
 void MenuScreen::captureBackdrop() {
-    if (backdrop_ == -1) backdrop_ = DxMakeImage(320, 240, 0);
-    if (backdrop_ != -1) GetDrawScreenGraph(0, 0, 320, 240, backdrop_);
+    backdrop_.capture();
 }
 
 void MenuScreen::openAreaMap() {

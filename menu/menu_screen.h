@@ -4,11 +4,24 @@
 #pragma once
 
 #include "menu/menu_view.h"
+#include "ui/backdrop.h"
 
 #include <array>
 
 class GameState;
+class HandCursor;
 class MenuCore;
+class MessageSystem;
+class WindowFrames;
+
+// The drawing services the menu's pictures use. Each may be missing (tests of the rules run the
+// scene without a screen's services); its part of the picture is then not drawn.
+struct MenuPieces {
+    WindowFrames* frames;
+    MessageSystem* text;
+    HandCursor* hand;
+};
+MenuPieces menuPieces();
 
 class MenuScreen {
 public:
@@ -58,7 +71,7 @@ private:
     const GameState& state_;
     const WalkingSprites& sprites_;
     std::array<int, kIdCards> idCards_{};
-    int backdrop_ = -1;
+    Backdrop backdrop_; // the picture the target page is drawn over
     int areaMap_ = -1;
     int shakeCopy_ = -1;
 };

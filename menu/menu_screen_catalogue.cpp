@@ -19,8 +19,7 @@ constexpr int kNameCells = 11; // clear of the scroll bar
 } // namespace
 
 void MenuScreen::drawCatalogue(const MenuCore& core) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     const auto& list = state_.catalogue;
     const int count = static_cast<int>(list.size());
     if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);

@@ -14,8 +14,7 @@
 #include <cstring>
 
 void MenuScreen::drawJumpList(const MenuCore& core) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     if (frames != nullptr) {
         frames->draw(40, 5, 280, 239, 0);
         frames->draw(120, 2, 270, 25, core.state() == kJumpCommands ? 1 : 0);

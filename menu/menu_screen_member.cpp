@@ -40,8 +40,7 @@ constexpr int kBagCountX = 80;
 } // namespace
 
 void MenuScreen::drawMember(const MenuCore& core) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     const int p = core.position();
     const PartyMember& m = state_.members[static_cast<size_t>(p)];
     if (frames != nullptr) {
@@ -84,6 +83,7 @@ void MenuScreen::drawMember(const MenuCore& core) {
         } else if (slot.value == kValueEspCard) {
             const int uses = state_.usesLeft(p, s, m[kMemberPp]);
             if (uses >= 0) {
+                // Without the settings (tests), the counts take the default colour.
                 const GameOptions* options = Service<GameOptions>::tryGet();
                 drawIn(options != nullptr ? options->espCountColour : GameOptions{}.espCountColour);
                 text->drawNumber(241, y, uses);
@@ -96,8 +96,7 @@ void MenuScreen::drawMember(const MenuCore& core) {
 }
 
 void MenuScreen::drawBag(const MenuCore& core) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     const bool commands = core.state() == kBagList || core.state() == kBagCommands;
     if (frames != nullptr) {
         frames->draw(40, 5, 280, 239, 0);

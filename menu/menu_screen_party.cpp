@@ -57,8 +57,7 @@ void MenuScreen::drawMemberSprite(int x, int y, int position, int frameCount) co
 }
 
 void MenuScreen::drawOverview(const MenuCore& core) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     if (frames != nullptr) {
         frames->draw(40, 5, 280, 239, 0);
         frames->draw(216, 1, 280, 140, core.state() == kRoot ? 1 : 0);
@@ -108,6 +107,7 @@ void MenuScreen::drawOverview(const MenuCore& core) {
     const int32_t steps = state_.progress[kSteps];
     text->drawNumberField(208, 190, steps, 7, 0, 0, false);
     if (const char* word = stepsCounterWord(steps)) text->drawText(265, 190, menuSjis(word));
+    // The play time shows once the game's clock runs (a test of the page may have none).
     if (const PlayClock* clock = Service<PlayClock>::tryGet()) {
         text->drawNumberField(232, 200, clock->part(0), 2, 0, 0, false);
         text->drawText(248, 200, ":");
@@ -116,9 +116,9 @@ void MenuScreen::drawOverview(const MenuCore& core) {
 }
 
 void MenuScreen::drawTargets(const MenuCore& core) {
-    if (backdrop_ != -1) DxDrawImage(0, 0, backdrop_, 0);
-    if (WindowFrames* frames = Service<WindowFrames>::tryGet()) frames->draw(88, 38, 232, 198, 0);
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    backdrop_.draw();
+    const auto [frames, text, hand] = menuPieces();
+    if (frames != nullptr) frames->draw(88, 38, 232, 198, 0);
     if (text != nullptr) {
         drawIn(kTextLabel);
         text->drawText(133, 45, "HP");

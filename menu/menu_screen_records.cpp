@@ -17,8 +17,8 @@ constexpr int kFigureCells = 8;
 } // namespace
 
 void MenuScreen::drawRecords(const MenuCore&) {
-    if (WindowFrames* frames = Service<WindowFrames>::tryGet()) frames->draw(40, 5, 280, 239, 0);
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
+    if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);
     if (text == nullptr) return;
     auto figure = [&](int y, const char* label, int value, const char* unit) {
         text->drawText(50, y, menuSjis(label));

@@ -22,8 +22,7 @@ constexpr int kCountX = 88; // the copies' digit, from the entry's x, clear of t
 } // namespace
 
 void MenuScreen::drawEspStock(const MenuCore& core) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);
     drawScrollBar(core.espFirst(), kEspEntries);
     if (text == nullptr) return;
@@ -51,8 +50,7 @@ void MenuScreen::drawEspStock(const MenuCore& core) {
 }
 
 void MenuScreen::drawMaterials(const MenuCore& core) {
-    WindowFrames* frames = Service<WindowFrames>::tryGet();
-    MessageSystem* text = Service<MessageSystem>::tryGet();
+    const auto [frames, text, hand] = menuPieces();
     if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);
     const bool all = core.state() == kMaterialsAll;
     for (int m = 0; m < kMaterialKinds; ++m) {
