@@ -37,7 +37,7 @@ void MenuScreen::drawMemberSprite(int x, int y, int position, int frameCount) co
                      bytes[kAilmentBlind];
     if (fainted) {
         const int image = sprites_.sprite(m[kMemberGraphic], 0);
-        DxSetDrawBrightness(90, 110, 255);
+        DxSetDrawBrightness(70, 90, 255);
         DxDrawImage(x, y, image, 1);
         DxSetDrawBrightness(255, 255, 255);
         return;
