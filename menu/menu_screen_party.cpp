@@ -79,6 +79,14 @@ void MenuScreen::drawOverview(const MenuCore& core) {
         text->drawText(158, y + 8, "/");
         text->drawNumber(166, y + 8, m[kMemberMaxPp]);
     }
+    // The owned ID cards side by side.
+    bool anyCard = false;
+    for (int n = 0; n < kIdCards; ++n) {
+        if (!state_.hasIdCard(n)) continue;
+        anyCard = true;
+        if (idCards_[static_cast<size_t>(n)] != -1)
+            DxDrawImage(231 + 6 * n, 151, idCards_[static_cast<size_t>(n)], 1);
+    }
     if (text == nullptr) return;
 
     // The eight commands; the last reads ロード while Ｒ is held.
@@ -89,14 +97,7 @@ void MenuScreen::drawOverview(const MenuCore& core) {
         text->drawText(226, 10 + 16 * c, menuSjis(word));
     }
 
-    // ID cards, money.
-    bool anyCard = false;
-    for (int n = 0; n < kIdCards; ++n) {
-        if (!state_.hasIdCard(n)) continue;
-        anyCard = true;
-        if (idCards_[static_cast<size_t>(n)] != -1)
-            DxDrawImage(231 + 6 * n, 151, idCards_[static_cast<size_t>(n)], 1);
-    }
+    // "ID", dim while no card is owned, and the money.
     if (!anyCard) drawIn(kTextGreyed);
     text->drawText(208, 150, "ID");
     drawIn(kTextPlain);
