@@ -110,3 +110,9 @@ nl_add_e2e_scene(NAME camp_menu_pages SCRIPT scripts/camp_menu_pages.txt FRAMES 
 nl_add_e2e_scene(NAME camp_menu_bag SCRIPT scripts/camp_menu_bag.txt FRAMES 194
                  SHOTS 150 178 194
                  ARGS --new-game --bag 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32)
+
+# The party of four in the camp menu, back in the town after the stray cat: the overview with
+# all four walking (392), たいれつ with みなみ chosen and the hand on しば (424), and the two
+# exchanged (434).
+nl_add_e2e_scene(NAME camp_menu_party SCRIPT scripts/camp_menu_party.txt FRAMES 434
+                 SHOTS 392 424 434 ARGS --battle 1 --members 4)
