@@ -116,3 +116,7 @@ nl_add_e2e_scene(NAME camp_menu_bag SCRIPT scripts/camp_menu_bag.txt FRAMES 194
 # exchanged (434).
 nl_add_e2e_scene(NAME camp_menu_party SCRIPT scripts/camp_menu_party.txt FRAMES 434
                  SHOTS 392 424 434 ARGS --battle 1 --members 4)
+
+# The records page the records keeper opens (80), and the room again after × (110).
+nl_add_e2e_scene(NAME records_page SCRIPT scripts/records_page.txt FRAMES 110 SHOTS 80 110
+                 ARGS --start 43,25,44)
