@@ -218,8 +218,10 @@ struct PackCodec::Tables {
 
     PackStatus runCompressor(ByteSource& src, ByteSink& sink, uint64_t inputSize);
     PackStatus runExpander(ByteSource& src, ByteSink& sink);
-    PackStatus expandSearching(BitReader& bits, ByteSink& sink, uint32_t length, uint64_t total,
-                               int width, int capacity, int p, int m, int code, const uint8_t* str);
+    // Kept out of line: the rare path, which would otherwise crowd the expander's hot loop.
+    [[gnu::noinline]] PackStatus expandSearching(BitReader& bits, ByteSink& sink, uint32_t length,
+                                                 uint64_t total, int width, int capacity, int p,
+                                                 int m, int code, const uint8_t* str);
     uint64_t expandLiteralRun(BitReader& bits, ByteSink& sink, uint64_t room, int& p);
 };
 

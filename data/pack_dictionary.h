@@ -247,7 +247,8 @@ struct Dictionary : UseList {
     // firstIsNew: the caller knows that p has no child s[0], so the search is skipped (the
     // compressor's match stopped right there). watch: a code whose gaining a child the caller
     // wants to know of; watchGotChild tells afterwards.
-    bool update(const uint8_t* s, int k, int p, int m, bool firstIsNew = false, int watch = kNil) {
+    [[gnu::always_inline]] bool update(const uint8_t* s, int k, int p, int m,
+                                       bool firstIsNew = false, int watch = kNil) {
         watchGotChild = false;
         auto forget = [this](int e) { unlinkChild(e); };
         if (k == 1 && m == 1 && firstIsNew && nextCode == kCodeCount) {
