@@ -120,3 +120,9 @@ nl_add_e2e_scene(NAME camp_menu_party SCRIPT scripts/camp_menu_party.txt FRAMES 
 # The records page the records keeper opens (80), and the room again after × (110).
 nl_add_e2e_scene(NAME records_page SCRIPT scripts/records_page.txt FRAMES 110 SHOTS 80 110
                  ARGS --start 43,25,44)
+
+# みなみ's mother gives the island's map and the catalogue at the first talk (70); the bag with
+# both (165) and the area map, drawn from the overworld with its places marked, over the whole
+# screen (185).
+nl_add_e2e_scene(NAME mother_gifts SCRIPT scripts/mother_gifts.txt FRAMES 185 SHOTS 70 165 185
+                 ARGS --start 43,46,46)
