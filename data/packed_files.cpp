@@ -2,8 +2,10 @@
 #include "data/packed_files.h"
 
 #include "data/data_messages.h"
+#include "platform/file_replacement.h"
 
 #include <cstdio>
+#include <string>
 
 PackedFiles::PackedFiles(PackCodec& codec, const DataScrambler& scrambler,
                          const SlotIconPack& icons, MessageSink& messages, GameFolder folder)
@@ -68,10 +70,16 @@ int PackedFiles::saveSlot(std::string_view slotPath, int slot) {
         folder_.remove(kSlotStaging);
         return 1;
     }
-    if (std::rename(folder_.nativePath(kSlotStaging).c_str(),
-                    folder_.nativePath(slotPath).c_str()) != 0) {
+    // The finished slot reaches the disk before it takes the old one's place, so neither a
+    // crash nor a power cut can leave a slot that is neither the old save nor the new one.
+    std::vector<uint8_t> finished;
+    std::string reason;
+    const bool staged = readAndDelete(kSlotStaging, finished);
+    if (!staged ||
+        !replaceFileWith(folder_.nativePath(slotPath), finished.data(), finished.size(), reason)) {
+        std::fprintf(stderr, "nightlark: %s: the save could not be put in place: %s\n",
+                     std::string(slotPath).c_str(), staged ? reason.c_str() : "staging lost");
         messages_.notify(data_messages::kSaveWriteFailed);
-        folder_.remove(kSlotStaging);
         return kPackWriteFailed;
     }
     return 0;

@@ -36,6 +36,11 @@ public:
     bool read(std::FILE* file, bool fullLayout);
 
     uint32_t word(int index) const { return words_[static_cast<size_t>(index)]; }
+    // Sets word `index` (flags 32 x index .. 32 x index + 31); indices outside 0..1023 are
+    // ignored.
+    void setWord(int index, uint32_t value) {
+        if (index >= 0 && index < kWordCount) words_[static_cast<size_t>(index)] = value;
+    }
 
 private:
     std::array<uint32_t, kWordCount> words_{};

@@ -3,7 +3,9 @@
 
 #include "platform/byte_stream.h"
 
+#include <climits>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -36,4 +38,21 @@ void SaveSlotHeader::read(const uint8_t* in) {
     // Texts read from a file are kept terminated whatever the file holds.
     placeName[sizeof placeName - 1] = 0;
     dateText[sizeof dateText - 1] = 0;
+}
+
+bool SaveSlotHeader::mend() {
+    bool changed = false;
+    auto keep = [&changed](auto& v, int low, int high) {
+        if (v >= low && v <= high) return;
+        v = static_cast<std::remove_reference_t<decltype(v)>>(v < low ? low : high);
+        changed = true;
+    };
+    // A leader the game does not know still names a slot that holds a save.
+    if (leaderCharId < -1 || leaderCharId > 3) {
+        leaderCharId = 0;
+        changed = true;
+    }
+    keep(playTime, 0, INT32_MAX);
+    for (auto& g : graphics) keep(g, 0, 63);
+    return changed;
 }

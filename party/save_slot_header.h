@@ -18,4 +18,7 @@ struct SaveSlotHeader {
     // Field by field, little-endian.
     void write(uint8_t* out) const;
     void read(const uint8_t* in);
+    // Puts a damaged summary's numbers back where the file list can use them (leader -1..3,
+    // graphics 0..63, play time not negative); false when nothing had to change.
+    bool mend();
 };

@@ -1,6 +1,7 @@
 // The start-up table load.
 #include "party/table_loader.h"
 
+#include "data/file_problems.h"
 #include "party/stored_text.h"
 
 #include <cstring>
@@ -43,6 +44,9 @@ void readSlotSummaries(std::FILE* file, std::array<SaveSlotHeader, SaveSlotHeade
         uint8_t bytes[SaveSlotHeader::kBytes];
         if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) return;
         header.read(bytes);
+        if (header.mend())
+            reportFileProblem(kSlotSummaryPath, "a summary held numbers the file list cannot "
+                                                "show; they were put in range");
     }
 }
 
