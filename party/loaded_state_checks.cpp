@@ -141,10 +141,7 @@ void mendProgress(GameState& s, Faults& faults) {
     clampField(w[kFieldLeader], 0, kFieldLeaders - 1, "field leader", faults);
     clampField(w[kFieldLeaderGraphic], 0, kGraphicCount - 1, "field leader graphic", faults);
     clampField(w[kEncounterStepCost], 0, 5, "encounter step cost", faults);
-    if (!canEnterMap(s, w[kMapId])) {
-        faults.note("current map cannot be entered");
-        w[kMapId] = s.jumpPoints[kCurrentPlaceJumpPoint].mapId;
-    }
+    // The current map number is set again when the saved place is entered.
 }
 
 void mendPlaces(GameState& s, Faults& faults) {
@@ -156,7 +153,7 @@ void mendPlaces(GameState& s, Faults& faults) {
     }
     for (size_t k = 0; k < s.jumpPoints.size(); ++k) {
         JumpPoint& j = s.jumpPoints[k];
-        if (k != kCurrentPlaceJumpPoint && j.mapId == -1) continue;
+        if (j.mapId == -1) continue; // not registered (the load tells of a save without a place)
         const bool inside = j.x >= 0 && j.x < kMapSide && j.y >= 0 && j.y < kMapSide;
         if (canEnterMap(s, j.mapId) && inside) continue;
         if (k == kCurrentPlaceJumpPoint) {

@@ -195,6 +195,8 @@ SaveFiles::LoadResult SaveFiles::load(int slot) {
     state_.newGame(false);
     const PayloadReading reading = readSavePayload(payload, state_, flags_);
     if (!reading.complete) result.faults.emplace_back("the save ends early; the rest is new");
+    if (state_.jumpPoints[kCurrentPlaceJumpPoint].mapId == -1)
+        result.faults.emplace_back("the save holds no place to stand");
     for (const std::string& fault : mendLoadedState(state_)) result.faults.push_back(fault);
     for (const std::string& fault : result.faults) reportSave(path, fault);
     result.olderLayout = !reading.currentLayout;

@@ -2,6 +2,7 @@
 // one of them as readable JSON, for modders and for tests.
 //
 //   nldata items|enemies|recipes|maps|encounters|pictures|effects [GAME_DIR]
+//   nldata save N [GAME_DIR] [--json]
 //
 // Records the game would reject or shorten are listed under "issues". A table whose own file
 // is missing is an error; files it only borrows names from are listed under "missing".
@@ -17,6 +18,7 @@
 #include "party/table_loader.h"
 #include "platform/executable_folder.h"
 #include "platform/tool_guard.h"
+#include "tools/nldata/save_report.h"
 #include "ui/sjis.h"
 
 #include <algorithm>
@@ -249,19 +251,78 @@ const TableFiles kTables[] = {
 
 const char kUsage[] =
     "usage: nldata items|enemies|recipes|maps|encounters|pictures|effects [GAME_DIR]\n"
+    "       nldata save N [GAME_DIR] [--json]\n"
     "Prints one table of the game folder (default: the folder nldata lives in) as JSON, as\n"
     "the game loads it, with an \"issues\" list of records the game would reject or shorten.\n"
-    "Exit status: 0 done, 1 the game folder or the table's file cannot be read, 2 wrong\n"
-    "arguments.\n";
+    "save N prints save slot N (1..16, as the file list numbers them): its summary, the party,\n"
+    "bag, ESP stock, money, place and the flags set, as text or with --json as JSON.\n"
+    "Exit status: 0 done, 1 the game folder, the table's file or the slot cannot be read,\n"
+    "2 wrong arguments.\n";
 
 // A game path as the host writes it, inside the folder.
 std::string shownPath(const GameFolder& folder, const char* gamePath) {
     return folder.nativePath(gamePath);
 }
 
+// The file list numbers slots 1..16.
+bool parseSlotNumber(const std::string& text, int& number) {
+    if (text.empty() || text.size() > 2 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    number = std::stoi(text);
+    return number >= 1 && number <= 16;
+}
+
+// nldata save N [GAME_DIR] [--json]
+int runSave(const std::vector<std::string>& args) {
+    bool json = false;
+    std::vector<std::string> rest;
+    for (const std::string& a : args) {
+        if (a == "--json")
+            json = true;
+        else
+            rest.push_back(a);
+    }
+    int number = 0;
+    if (rest.empty() || rest.size() > 2 || !parseSlotNumber(rest[0], number)) {
+        std::cerr << "nldata: save wants a slot number 1..16\n" << kUsage;
+        return 2;
+    }
+    const std::string root = rest.size() == 2 ? rest[1] : executableFolder().string();
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        std::cerr << "nldata: no game folder " << root << "\n";
+        return 1;
+    }
+    const GameFolder folder(root);
+    EventFlags flags;
+    SeededRandom random(1);
+    static GameState state(flags, random);
+    DataScrambler scrambler(folder);
+    LookingTableFiles files(scrambler, folder);
+    loadTables(state, files);
+    const SaveReport report = reportSave(folder, state, flags, number - 1);
+    if (json)
+        std::cout << report.json.dump(2) << "\n";
+    else
+        std::cout << saveReportText(report.json);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "nldata: cannot write the output\n";
+        return 1;
+    }
+    if (!report.found) {
+        std::cerr << "nldata: no save in " << report.json["file"].get<std::string>() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 static int runTool(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "save")
+        return runSave(std::vector<std::string>(argv + 2, argv + argc));
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsage;
         return 0;
