@@ -1,6 +1,7 @@
 // The field frame in its order: who is near, who stands where, the player's buttons, people
 // wandering, animation, movement, camera and drawing, the wipe-out check, radar, the script's
 // frame and the camera-mode indicator.
+#include "field/field_peers.h"
 #include "field/field_scene.h"
 #include "field/field_scripts.h"
 #include "music/music_player.h"
@@ -59,32 +60,32 @@ void FieldScene::step() {
         return;
     }
     if (map_.worldMap() && radarMode_ != 0) drawRadar();
-    if (FieldScripts* scripts = Service<FieldScripts>::tryGet()) scripts->frame();
+    if (FieldScripts* scripts = fieldPeers().scripts) scripts->frame();
     drawCameraModeIndicator();
 }
 
 void FieldScene::wipedOutToTitle() {
-    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->play(-1);
-    if (MessageSystem* messages = Service<MessageSystem>::tryGet()) {
+    const FieldPeers peers = fieldPeers();
+    if (peers.music) peers.music->play(-1);
+    if (MessageSystem* messages = peers.messages) {
         messages->clearMessage();
         messages->appendText(toSjis("ちからつきた…").c_str());
         std::string codes(MessageSystem::kMessageCapacity, '\0');
         messages->takeMessage(codes.data(), codes.size());
-        if (PromptBox* box = Service<PromptBox>::tryGet()) {
+        if (PromptBox* box = peers.prompt) {
             box->setText(codes.c_str());
             box->show(0);
         }
     }
-    if (SceneLinks* links = Service<SceneLinks>::tryGet()) links->openTitle(0);
+    if (peers.links) peers.links->openTitle(0);
 }
 
 void FieldScene::startScript(int label, int subSection, int actor) {
-    if (FieldScripts* scripts = Service<FieldScripts>::tryGet())
-        scripts->start(label, subSection, actor);
+    if (FieldScripts* scripts = fieldPeers().scripts) scripts->start(label, subSection, actor);
 }
 
 bool FieldScene::scriptRunning() const {
-    const FieldScripts* scripts = Service<FieldScripts>::tryGet();
+    const FieldScripts* scripts = fieldPeers().scripts;
     return scripts != nullptr && scripts->running();
 }
 
@@ -119,7 +120,7 @@ void FieldScene::rebuildOccupancy() {
 }
 
 void FieldScene::playerControl() {
-    Input* input = Service<Input>::tryGet();
+    Input* input = fieldPeers().input;
     if (input == nullptr) return;
     GameState& game = state();
     FieldActor& player = actors_[kPlayerActor];
@@ -152,7 +153,7 @@ void FieldScene::playerControl() {
     if (menuRequest_) {
         menuRequest_ = false;
         input->resetRepeat();
-        if (SceneLinks* links = Service<SceneLinks>::tryGet()) links->openCampMenu();
+        if (SceneLinks* links = fieldPeers().links) links->openCampMenu();
         return;
     }
     if (input->isPressed(button::kL)) {

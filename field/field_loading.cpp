@@ -3,6 +3,7 @@
 #include "data/game_folder.h"
 #include "data/pack_codec.h"
 #include "data/packed_files.h"
+#include "field/field_peers.h"
 #include "field/field_scene.h"
 #include "field/field_scripts.h"
 #include "party/event_flags.h"
@@ -94,8 +95,7 @@ void FieldScene::enterMap(int mapNumber, TilePos at, int facing, bool keepFlags)
 
     game.progress[kMapId] = mapNumber;
     for (FieldEffect& e : effects_) e.counter = 0;
-    if (ScreenTransition* transition = Service<ScreenTransition>::tryGet())
-        transition->startCatch();
+    if (ScreenTransition* transition = fieldPeers().transition) transition->startCatch();
     entryScriptStarted_ = false;
     nearbyTimer_ = 0;
     rebuildMarks();
@@ -148,8 +148,7 @@ bool FieldScene::loadMap(const std::string& name, bool keepFlags) {
 
     activatePages(true);
     loadTileset(map_.file.tilesetName());
-    if (FieldScripts* scripts = Service<FieldScripts>::tryGet())
-        scripts->loadScript(map_.file.scriptName());
+    if (FieldScripts* scripts = fieldPeers().scripts) scripts->loadScript(map_.file.scriptName());
     buildBlockMap();
 
     const std::string display = map_.file.displayName();

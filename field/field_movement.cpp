@@ -1,6 +1,7 @@
 // Steps on the field: whether a step may start, moving actors pixel by pixel, what a step's end
 // brings (floor damage, step count, encounters, touch triggers, slides), talking and bumping,
 // long jumps and scripted steps.
+#include "field/field_peers.h"
 #include "field/field_scene.h"
 #include "field/field_scripts.h"
 #include "party/game_ids.h"
@@ -188,7 +189,7 @@ void FieldScene::countEncounterStep() {
     const int mapId = game.progress[kMapId];
     if (game.encounters.listLength(mapId) > 0 && game.encounters.entry(mapId, 0) != 0) {
         menuRequest_ = false;
-        if (SceneLinks* links = Service<SceneLinks>::tryGet())
+        if (SceneLinks* links = fieldPeers().links)
             links->startBattle(EnemyList{}, 0, BattleParams{});
     } else {
         // Nothing lives here: the party walks on and the count starts again.

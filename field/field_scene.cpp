@@ -3,6 +3,7 @@
 #include "field/field_scene.h"
 
 #include "data/pack_codec.h"
+#include "field/field_peers.h"
 #include "field/field_scripts.h"
 #include "party/event_flags.h"
 #include "party/game_state.h"
@@ -39,7 +40,7 @@ void FieldScene::shutDown() {
 }
 
 void FieldScene::resetField() {
-    if (FieldScripts* scripts = Service<FieldScripts>::tryGet()) scripts->stop();
+    if (FieldScripts* scripts = fieldPeers().scripts) scripts->stop();
     forgetMap();
     resetActors();
     effects_ = {};

@@ -1,6 +1,7 @@
 // The field's side of its event script, and the script's side of the field.
 #include "field/field_script_bridge.h"
 
+#include "field/field_peers.h"
 #include "field/field_scene.h"
 #include "music/music_player.h"
 #include "party/game_links.h"
@@ -77,7 +78,7 @@ bool FieldScriptHost::otherSceneRunning() const {
 }
 
 bool FieldScriptHost::showMessage(const std::string& codes) {
-    if (PromptBox* box = Service<PromptBox>::tryGet()) {
+    if (PromptBox* box = fieldPeers().prompt) {
         box->setText(codes.c_str());
         box->show(0);
     }
@@ -85,19 +86,19 @@ bool FieldScriptHost::showMessage(const std::string& codes) {
 }
 
 void FieldScriptHost::wipe() {
-    if (ScreenTransition* transition = Service<ScreenTransition>::tryGet()) transition->wipe();
+    if (ScreenTransition* transition = fieldPeers().transition) transition->wipe();
 }
 
 void FieldScriptHost::showPortrait(int portrait, int slot) {
-    if (Portraits* portraits = Service<Portraits>::tryGet()) portraits->show(portrait, slot);
+    if (Portraits* portraits = fieldPeers().portraits) portraits->show(portrait, slot);
 }
 
 void FieldScriptHost::removePortrait(int portrait) {
-    if (Portraits* portraits = Service<Portraits>::tryGet()) portraits->remove(portrait);
+    if (Portraits* portraits = fieldPeers().portraits) portraits->remove(portrait);
 }
 
 void FieldScriptHost::clearPortraits() {
-    if (Portraits* portraits = Service<Portraits>::tryGet()) portraits->clear();
+    if (Portraits* portraits = fieldPeers().portraits) portraits->clear();
 }
 
 void FieldScriptHost::playSound(int effect) {
@@ -109,7 +110,7 @@ void FieldScriptHost::printLog(const std::string& text) {
 }
 
 void FieldScriptHost::playFieldSong(int song, bool fade) {
-    MusicPlayer* music = Service<MusicPlayer>::tryGet();
+    MusicPlayer* music = fieldPeers().music;
     if (music == nullptr) return;
     if (fade)
         music->requestChange(song);
@@ -119,7 +120,7 @@ void FieldScriptHost::playFieldSong(int song, bool fade) {
 }
 
 void FieldScriptHost::setBattleSong(int song) {
-    if (MusicPlayer* music = Service<MusicPlayer>::tryGet()) music->setBattleSong(song);
+    if (MusicPlayer* music = fieldPeers().music) music->setBattleSong(song);
 }
 
 void FieldBackdrop::draw() {
