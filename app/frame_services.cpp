@@ -53,6 +53,7 @@ void loadPortraits() {
 }
 void loadFieldToMasterTables() {
     Service<FieldScene>::get().startUp();
+    // The program tests start the frame with only the scenes and caches they look at.
     if (MenuScene* menu = Service<MenuScene>::tryGet()) menu->loadStartUp();
     if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
     loadMasterTables();
@@ -121,6 +122,7 @@ namespace {
 // The runner's battle starts over the town as soon as the field has drawn it with the map's
 // cut-in over, like an encounter in the field.
 void startRunnerBattle() {
+    // Without the transition (a test of the runner's switches) there is no cut-in to wait for.
     const ScreenTransition* transition = Service<ScreenTransition>::tryGet();
     if (transition != nullptr && transition->catchCounter() > 0) return;
     runnerBattlePending = false;

@@ -26,6 +26,7 @@ void setMode(GameMode mode) {
 
 void GameSceneLinks::startBattle(const EnemyList& enemies, int32_t useList,
                                  const BattleParams& params) {
+    // Tests run the links with the scenes they need only; the base says the battle is missing.
     BattleScene* battle = Service<BattleScene>::tryGet();
     if (battle == nullptr) {
         SceneLinks::startBattle(enemies, useList, params);
@@ -36,6 +37,7 @@ void GameSceneLinks::startBattle(const EnemyList& enemies, int32_t useList,
 
 void GameSceneLinks::returnToField() {
     setMode(GameMode::Field);
+    // A battle run on its own (tests, the simulator) has no field to stop the walker on.
     if (FieldScene* field = Service<FieldScene>::tryGet()) field->stopActor(kPlayerActor);
 }
 
@@ -61,6 +63,7 @@ void GameSceneLinks::openRecords() {
 }
 
 void GameSceneLinks::closeCampMenu() {
+    // A menu tested on its own has no field to refresh.
     if (FieldScene* field = Service<FieldScene>::tryGet()) {
         field->activatePages(false);
         field->buildBlockMap();

@@ -182,6 +182,7 @@ void ProgramFrame::pace() {
 int ProgramFrame::endFrame() {
     quitInFrame_ = false;
     frame_services::musicFrame();
+    // Tests of the frame alone run without the play clock; the game always has it.
     if (PlayClock* clock = Service<PlayClock>::tryGet()) clock->update();
     frame_services::transitionFrameStep();
 

@@ -29,6 +29,7 @@ void resetKitContext() {
 
 Backend* kitBackend() {
     KitContext& kit = kitContext();
+    // Before the kit starts, the installed backend if any: tools draw and load without one.
     return kit.initialised && kit.backend ? kit.backend : Service<Backend>::tryGet();
 }
 #include "platform/service.h"
