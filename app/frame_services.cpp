@@ -16,6 +16,7 @@
 #include "party/game_links.h"
 #include "party/game_state.h"
 #include "party/game_table_files.h"
+#include "party/save_files.h"
 #include "party/scene_links.h"
 #include "party/table_loader.h"
 #include "platform/kit.h"
@@ -57,6 +58,7 @@ void loadFieldToMasterTables() {
     if (MenuScene* menu = Service<MenuScene>::tryGet()) menu->loadStartUp();
     if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
     loadMasterTables();
+    if (SaveFiles* saves = Service<SaveFiles>::tryGet()) saves->fileCursor = saves->readCursor();
     if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->loadStartUp();
     // The battle's normal numbers start from the kit's clock: the real time in the game, the
     // virtual clock headless, so a headless battle replays the same every time.
@@ -181,6 +183,8 @@ void unloadSoundEffects() {
 void stopMusic() {
     Service<MusicPlayer>::get().stopAndRelease();
 }
-void writeFileCursor() {}
+void writeFileCursor() {
+    if (SaveFiles* saves = Service<SaveFiles>::tryGet()) saves->writeCursor(saves->fileCursor);
+}
 
 } // namespace frame_services

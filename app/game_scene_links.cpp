@@ -7,8 +7,10 @@
 #include "field/field_scene.h"
 #include "menu/menu_scene.h"
 #include "party/game_state.h"
+#include "party/save_files.h"
 #include "platform/service.h"
 #include "ui/frame.h"
+#include "ui/notifier.h"
 #include "ui/play_clock.h"
 #include "ui/screen_transition.h"
 
@@ -95,4 +97,22 @@ void GameSceneLinks::startNewGame() {
     const TilePos tile = place ? TilePos{place->x, place->y} : kStartTile;
     Service<FieldScene>::get().enterMap(map, tile, kFaceDown, false);
     Service<PlayClock>::get().start(0);
+}
+
+void GameSceneLinks::loadSlot(int slot) {
+    SaveFiles* saves = Service<SaveFiles>::tryGet();
+    if (saves == nullptr) {
+        SceneLinks::loadSlot(slot);
+        return;
+    }
+    const SaveFiles::LoadResult loaded = saves->load(slot);
+    for (const std::string& message : loaded.messages) notifyPlayer(message);
+    if (!loaded.loaded) return;
+    GameState& state = Service<GameState>::get();
+    Service<PlayClock>::get().start(state.progress[kPlayTime]);
+    const JumpPoint& here = state.jumpPoints[kCurrentPlaceJumpPoint];
+    const int map = loaded.placeUsable ? here.mapId : kStartMap;
+    const TilePos tile = loaded.placeUsable ? TilePos{here.x, here.y} : kStartTile;
+    setMode(GameMode::Field);
+    Service<FieldScene>::get().enterMap(map, tile, kFaceDown, true);
 }

@@ -27,4 +27,8 @@ public:
     void openTitle(int form) override;
     // A fresh game in the town (or where the runner's --start puts it), the play clock from 0.
     void startNewGame() override;
+    // The game saved in the slot: the play clock from its time and the field at its place (a
+    // save whose place the field cannot enter starts in the town). A missing slot changes
+    // nothing; every message of the load is shown.
+    void loadSlot(int slot) override;
 };

@@ -10,6 +10,7 @@
 #include "battle/battle_scene.h"
 #include "battle/enemy_graphics.h"
 #include "data/data_scrambler.h"
+#include "data/pack_codec.h"
 #include "data/slot_icon_pack.h"
 #include "field/event_script.h"
 #include "field/field_scene.h"
@@ -19,6 +20,7 @@
 #include "party/event_flags.h"
 #include "party/game_state.h"
 #include "party/random_source.h"
+#include "party/save_files.h"
 #include "party/scene_links.h"
 #include "platform/service.h"
 #include "ui/frame.h"
@@ -94,6 +96,10 @@ private:
     Service<DataScrambler>::Scope scramblerScope_{scrambler_};
     SlotIconPack slotIcons_;
     Service<SlotIconPack>::Scope slotIconsScope_{slotIcons_};
+    // The save slots, the summaries and the file list's cursor file, with a codec of their own.
+    PackCodec saveCodec_;
+    SaveFiles saveFiles_{gameState_, eventFlags_, random_, saveCodec_, slotIcons_};
+    Service<SaveFiles>::Scope saveFilesScope_{saveFiles_};
     // How the scenes hand over to each other; app/ fills in each scene as it arrives.
     GameSceneLinks sceneLinks_;
     Service<SceneLinks>::Scope sceneLinksScope_{sceneLinks_};

@@ -81,6 +81,10 @@ public:
     FileCursor readCursor() const;
     bool writeCursor(const FileCursor& cursor) const;
 
+    // The file list's place while the game runs: read from the cursor file at start-up,
+    // written back when the program ends.
+    FileCursor fileCursor;
+
     // Called between the steps of a save (tests stop a save there).
     std::function<void(SaveStep)> afterStep;
 
