@@ -58,6 +58,7 @@ void loadFieldToMasterTables() {
     if (MenuScene* menu = Service<MenuScene>::tryGet()) menu->loadStartUp();
     if (EnemyGraphics* pictures = Service<EnemyGraphics>::tryGet()) pictures->loadDefinitions();
     loadMasterTables();
+    // The program tests start the frame without the save files; the game always has them.
     if (SaveFiles* saves = Service<SaveFiles>::tryGet()) saves->fileCursor = saves->readCursor();
     if (BattleScene* battle = Service<BattleScene>::tryGet()) battle->loadStartUp();
     // The battle's normal numbers start from the kit's clock: the real time in the game, the
@@ -184,6 +185,7 @@ void stopMusic() {
     Service<MusicPlayer>::get().stopAndRelease();
 }
 void writeFileCursor() {
+    // Without the save files (program tests) there is no cursor to keep.
     if (SaveFiles* saves = Service<SaveFiles>::tryGet()) saves->writeCursor(saves->fileCursor);
 }
 

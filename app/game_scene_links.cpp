@@ -100,6 +100,7 @@ void GameSceneLinks::startNewGame() {
 }
 
 void GameSceneLinks::loadSlot(int slot) {
+    // Tests run the links with the scenes they need only; the base says the saves are missing.
     SaveFiles* saves = Service<SaveFiles>::tryGet();
     if (saves == nullptr) {
         SceneLinks::loadSlot(slot);

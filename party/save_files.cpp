@@ -124,7 +124,8 @@ SaveSlotHeader SaveFiles::summaryOfState(const SaveTime& when) const {
         const PartyMember& m = state_.members[p];
         h.graphics[p] = static_cast<int16_t>(m.present() ? m[kMemberGraphic] : 0);
     }
-    // The date goes into stored text form the way every message does: through the buffer.
+    // The date goes into stored text form the way every message does: through the buffer
+    // (a buffer of its own where the game's is not installed: tools, benchmarks).
     MessageSystem fallback;
     MessageSystem* messages = Service<MessageSystem>::tryGet();
     if (messages == nullptr) messages = &fallback;
