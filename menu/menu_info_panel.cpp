@@ -39,7 +39,9 @@ void signedNumber(MessageSystem& text, int x, int y, int value) {
 } // namespace
 
 void MenuScreen::drawInfoPanel(int itemId) const {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) frames->draw(60, 24, 260, 200, 0);
     if (text == nullptr) return;
     if (itemId == 0) {

@@ -184,7 +184,9 @@ void MenuScreen::drawCursor(const MenuCore& core) {
 
 void MenuScreen::drawTextBoxes(const MenuCore& core) {
     if (core.state() == kAreaMapShown) return;
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) {
         frames->draw(38, 0, 104, 22, 0);
         frames->draw(37, 216, 283, 239, 0);

@@ -19,7 +19,9 @@ constexpr int kNameCells = 11; // clear of the scroll bar
 } // namespace
 
 void MenuScreen::drawCatalogue(const MenuCore& core) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     const auto& list = state_.catalogue;
     const int count = static_cast<int>(list.size());
     if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);

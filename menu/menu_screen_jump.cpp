@@ -14,7 +14,9 @@
 #include <cstring>
 
 void MenuScreen::drawJumpList(const MenuCore& core) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) {
         frames->draw(40, 5, 280, 239, 0);
         frames->draw(120, 2, 270, 25, core.state() == kJumpCommands ? 1 : 0);

@@ -40,7 +40,9 @@ constexpr int kBagCountX = 80;
 } // namespace
 
 void MenuScreen::drawMember(const MenuCore& core) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     const int p = core.position();
     const PartyMember& m = state_.members[static_cast<size_t>(p)];
     if (frames != nullptr) {
@@ -96,7 +98,9 @@ void MenuScreen::drawMember(const MenuCore& core) {
 }
 
 void MenuScreen::drawBag(const MenuCore& core) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     const bool commands = core.state() == kBagList || core.state() == kBagCommands;
     if (frames != nullptr) {
         frames->draw(40, 5, 280, 239, 0);

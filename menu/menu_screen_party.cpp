@@ -57,7 +57,9 @@ void MenuScreen::drawMemberSprite(int x, int y, int position, int frameCount) co
 }
 
 void MenuScreen::drawOverview(const MenuCore& core) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) {
         frames->draw(40, 5, 280, 239, 0);
         frames->draw(216, 1, 280, 140, core.state() == kRoot ? 1 : 0);
@@ -118,7 +120,9 @@ void MenuScreen::drawOverview(const MenuCore& core) {
 
 void MenuScreen::drawTargets(const MenuCore& core) {
     backdrop_.draw();
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) frames->draw(88, 38, 232, 198, 0);
     if (text != nullptr) {
         drawIn(kTextLabel);

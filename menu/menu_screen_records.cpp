@@ -17,7 +17,9 @@ constexpr int kFigureCells = 8;
 } // namespace
 
 void MenuScreen::drawRecords(const MenuCore&) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);
     if (text == nullptr) return;
     auto figure = [&](int y, const char* label, int value, const char* unit) {

@@ -22,7 +22,9 @@ constexpr int kCountX = 88; // the copies' digit, from the entry's x, clear of t
 } // namespace
 
 void MenuScreen::drawEspStock(const MenuCore& core) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);
     drawScrollBar(core.espFirst(), kEspEntries);
     if (text == nullptr) return;
@@ -50,7 +52,9 @@ void MenuScreen::drawEspStock(const MenuCore& core) {
 }
 
 void MenuScreen::drawMaterials(const MenuCore& core) {
-    const auto [frames, text, hand] = menuPieces();
+    const MenuPieces pieces = menuPieces();
+    WindowFrames* const frames = pieces.frames;
+    MessageSystem* const text = pieces.text;
     if (frames != nullptr) frames->draw(40, 5, 280, 239, 0);
     const bool all = core.state() == kMaterialsAll;
     for (int m = 0; m < kMaterialKinds; ++m) {
