@@ -51,12 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(image >= -1 && image < kTileImages, "picture out of range");
     }
 
+    // An empty input may come without any bytes behind it at all.
     const size_t n = std::min(size, kTilesetFileBytes);
-    std::memcpy(overlaid->data(), data, n);
+    if (n > 0) std::memcpy(overlaid->data(), data, n);
     const TilesetFile tiled = readTilesetFile(*overlaid);
     Findings out, in;
     const auto back = compileTiledTileset(decompileTileset(tiled, "tiles.png", out), in);
     check(!back || *back == tiled, "tileset through Tiled differs");
-    std::memcpy(overlaid->data(), base->data(), n);
+    if (n > 0) std::memcpy(overlaid->data(), base->data(), n);
     return 0;
 }
