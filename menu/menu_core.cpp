@@ -101,6 +101,14 @@ void MenuCore::refuseWith(const char* reasonUtf8) {
     if (reasonUtf8 != nullptr) view_.notice(reasonUtf8);
 }
 
+void MenuCore::answer(const RuleOutcome& out, int successSound) {
+    if (out.refused) {
+        refuseWith(out.reason);
+    } else {
+        playSound(successSound);
+    }
+}
+
 void MenuCore::leave() {
     // The common exit: what the party now holds, the field's pages, the catalogue.
     state_game_.refreshOnMenuExit();
@@ -288,11 +296,7 @@ void MenuCore::squareOnSlots(const MenuInput& in) {
         // Held long enough: the item under the cursor comes off.
         const RuleOutcome out =
             state_game_.unequip(position_, slotCursors_[static_cast<size_t>(position_)]);
-        if (out.refused) {
-            refuseWith(out.reason);
-        } else {
-            playSound(sound::kTakeOff);
-        }
+        answer(out, sound::kTakeOff);
         return;
     }
     const int held = squareFrames_;

@@ -15,6 +15,7 @@
 #include <string>
 
 class GameState;
+struct RuleOutcome;
 class SceneLinks;
 
 // The buttons of one frame as the menu reads them: the menu buttons, and □ and Ｒ as held.
@@ -131,6 +132,8 @@ private:
     void resetForOpening();
     void refuse(); // the shake, no words
     void refuseWith(const char* reasonUtf8);
+    // A rule's answer to the player: the refusal with its words, or the sound of success.
+    void answer(const RuleOutcome& out, int successSound);
     void leave();
     void playSound(int effect) { audio_.playSound(effect); }
 

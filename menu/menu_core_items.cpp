@@ -90,11 +90,7 @@ void MenuCore::bagForSlotInput(const MenuInput& in) {
     const RuleOutcome out = state_game_.equipFromBag(
         position_, slotCursors_[static_cast<size_t>(position_)], bag_.cursor);
     enter(kEquipSlots);
-    if (out.refused) {
-        refuseWith(out.reason);
-    } else {
-        playSound(sound::kConfirm);
-    }
+    answer(out, sound::kConfirm);
 }
 
 // ---- Item use
@@ -195,11 +191,7 @@ void MenuCore::espForSlotInput(const MenuInput& in) {
     const RuleOutcome out = state_game_.equipFromEsp(
         position_, slotCursors_[static_cast<size_t>(position_)], esp_.cursor);
     enter(kEspSlots);
-    if (out.refused) {
-        refuseWith(out.reason);
-    } else {
-        playSound(sound::kConfirm);
-    }
+    answer(out, sound::kConfirm);
 }
 
 void MenuCore::sortOrdersInput(const MenuInput& in) {
