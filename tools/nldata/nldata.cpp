@@ -265,6 +265,14 @@ std::string shownPath(const GameFolder& folder, const char* gamePath) {
 }
 
 // The file list numbers slots 1..16.
+// Whether root is a folder to read the game from; says so when it is not.
+bool isGameFolder(const std::string& root) {
+    std::error_code error;
+    if (std::filesystem::is_directory(root, error)) return true;
+    std::cerr << "nldata: no game folder " << root << "\n";
+    return false;
+}
+
 bool parseSlotNumber(const std::string& text, int& number) {
     if (text.empty() || text.size() > 2 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -289,11 +297,7 @@ int runSave(const std::vector<std::string>& args) {
         return 2;
     }
     const std::string root = rest.size() == 2 ? rest[1] : executableFolder().string();
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-        std::cerr << "nldata: no game folder " << root << "\n";
-        return 1;
-    }
+    if (!isGameFolder(root)) return 1;
     const GameFolder folder(root);
     EventFlags flags;
     SeededRandom random(1);
@@ -341,11 +345,7 @@ static int runTool(int argc, char** argv) {
         return 2;
     }
     const std::string root = argc == 3 ? std::string(argv[2]) : executableFolder().string();
-    std::error_code error;
-    if (!std::filesystem::is_directory(root, error)) {
-        std::cerr << "nldata: no game folder " << root << "\n";
-        return 1;
-    }
+    if (!isGameFolder(root)) return 1;
     const GameFolder folder(root);
 
     EventFlags flags;
